@@ -1,0 +1,2 @@
+// The game's entry point: options, the backend, the loop.
+int main() { return 0; }

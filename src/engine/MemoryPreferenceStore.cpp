@@ -1,0 +1,20 @@
+// Reads of the in-memory preference store.
+#include "engine/MemoryPreferenceStore.h"
+
+namespace cin {
+
+int32_t MemoryPreferenceStore::getInt(const std::string& key, int32_t fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (auto* v = std::get_if<int32_t>(&it->second)) return *v;
+    return fallback;
+}
+
+std::string MemoryPreferenceStore::getString(const std::string& key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return "";
+    if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+    return "";
+}
+
+}  // namespace cin

@@ -1,0 +1,198 @@
+// The world: the object tree, the screen table, the loop and the services of one game run.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/behaviour.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/object.h"
+#include "platform/os.h"
+#include "platform/preferences.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/web.h"
+
+namespace cin {
+
+class Canvas;
+class Tweens;
+class UiDispatch;
+
+// The facilities a backend plugs in. Any left empty gets a quiet default (in-memory store,
+// silent audio, no network, an opener that only logs).
+struct Services {
+    std::unique_ptr<PreferenceStore> prefs;
+    std::unique_ptr<AudioOutput> audio;
+    std::unique_ptr<WebService> web;
+    std::unique_ptr<OsService> os;
+    std::unique_ptr<RandomSource> random;
+    std::unique_ptr<LogSink> log;
+};
+
+class World {
+public:
+    // One layout unit of the camera canvas is 1/kLayoutPerWorld world units.
+    static constexpr float kLayoutPerWorld = 100.0f;
+
+    explicit World(Services services, uint64_t seed = 1);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world that the platform functions (scene::, Preferences::, ...) talk to: the one
+    // made most recently that is still alive.
+    static World* current();
+    void makeCurrent();
+
+    // --- screens
+    using ScreenBuilder = std::function<void(World&)>;
+    void addScreen(int index, const std::string& name, ScreenBuilder build);
+    void loadScreen(int index);
+    void loadScreen(const std::string& name);
+    int activeScreen() const { return activeScreen_; }
+    bool loadPending() const { return pendingScreen_ >= 0; }
+
+    // --- objects
+    Object* create(const std::string& name, Object* parent);
+    void destroy(Object* o);
+    void keepAcrossLoads(Object* o);
+    Object* resolve(uint32_t slot, uint64_t serial) const;
+    const std::vector<Object*>& roots() const { return roots_; }
+    // Live objects in creation order.
+    std::vector<Object*> liveObjects() const;
+    Object* findByName(const std::string& name) const;
+    // Registered named templates.
+    void addPrefab(const std::string& name, Prefab p);
+    Prefab prefab(const std::string& name) const;
+
+    // --- the loop
+    // One frame: input, screen load, creation and start calls, layout, controls, per-frame
+    // calls, delayed calls, routines and tweens, then removal of destroyed objects.
+    void frame(const InputSnapshot& input, float dt);
+    // After the backend has drawn the frame: routines waiting for the end of the frame.
+    void endOfFrame();
+    // Lays out every rectangle and computes screen transforms for the current screen size.
+    void layout();
+    // Queue work for the main loop from any thread; it runs at the start of the next frame.
+    void post(std::function<void()> fn);
+    // True when the loop has something to do without new input (animations, timers, routines,
+    // queued work, a pending load): the desktop loop waits for events otherwise.
+    bool busy() const;
+    bool quitRequested() const { return quitRequested_; }
+    int exitStatus() const { return exitStatus_; }
+    void requestQuit(int status);
+
+    // --- time and input
+    double time() const { return time_; }
+    float delta() const { return delta_; }
+    float smoothDelta() const { return smoothDelta_; }
+    uint64_t frameCount() const { return frameCount_; }
+    const InputSnapshot& input() const { return input_; }
+
+    // --- screen geometry
+    void setScreenSize(int w, int h);
+    Vec2 screenSize() const { return {float(screenW_), float(screenH_)}; }
+    // Pixels per layout unit of the camera canvas.
+    float cameraScale() const;
+    Vec3 screenToWorld(Vec2 px) const;
+    Vec2 worldToScreen(Vec3 w) const;
+
+    // --- user interface
+    Object* selected() const { return selected_.get(); }
+    void setSelected(Object* o) { selected_ = o; }
+    // The topmost control (raycast target) under a screen point, or nullptr.
+    Object* hitTest(Vec2 px) const;
+    // Canvas roots and world objects in drawing order (back to front).
+    std::vector<Object*> drawOrder() const;
+
+    // --- scheduling (used by Behaviour)
+    void invoke(Object* owner, std::function<void()> fn, float seconds);
+    void startRoutine(Object* owner, Routine r);
+    Tweens& tweens() { return *tweens_; }
+
+    // --- services
+    PreferenceStore& prefs() { return *services_.prefs; }
+    AudioOutput& audio() { return *services_.audio; }
+    WebService& web() { return *services_.web; }
+    OsService& os() { return *services_.os; }
+    RandomSource& random() { return *services_.random; }
+    LogSink& log() { return *services_.log; }
+    void reseed(uint64_t seed);
+
+private:
+    struct Screen {
+        int index;
+        std::string name;
+        ScreenBuilder build;
+    };
+    struct Delayed {
+        ObjectRef owner;
+        double due;
+        uint64_t order;
+        std::function<void()> fn;
+    };
+    struct RunningRoutine {
+        ObjectRef owner;
+        Routine::Handle handle;
+        uint64_t startedFrame;
+    };
+
+    friend class Object;
+    void registerBehaviour(Behaviour* b);
+    bool pendingStartIsIdle() const;
+    void applyScreenLoad();
+    void runCreationAndStart();
+    void runUpdates();
+    void runDelayed();
+    void runRoutines(bool endOfFrame);
+    void removeDestroyed();
+    void layoutObject(Object* o, const ScreenTransform& parentTf, Vec2 parentSize);
+    void markDestroyed(Object* o);
+    void collect(Object* o, std::vector<Object*>& out) const;
+    Object* hitTestIn(Object* o, Vec2 px) const;
+
+    Services services_;
+    std::vector<Object*> slots_;       // slot -> object (nullptr when free)
+    std::vector<uint64_t> serials_;    // slot -> serial of the object there
+    std::vector<uint32_t> freeSlots_;
+    std::vector<std::unique_ptr<Object>> owned_;  // creation order
+    std::vector<Object*> roots_;
+    std::vector<Behaviour*> behaviours_;    // every live behaviour, in creation order
+    std::vector<Behaviour*> pendingStart_;  // not yet created or not yet started
+    bool anyDestroyed_ = false;
+
+    std::vector<Screen> screens_;
+    int activeScreen_ = -1;
+    int pendingScreen_ = -1;
+    std::vector<std::pair<std::string, Prefab>> prefabs_;
+
+    std::vector<Delayed> delayed_;
+    uint64_t delayedOrder_ = 0;
+    std::vector<RunningRoutine> routines_;
+    std::unique_ptr<Tweens> tweens_;
+    std::unique_ptr<UiDispatch> ui_;
+
+    std::mutex postMutex_;
+    std::vector<std::function<void()>> posted_;
+
+    InputSnapshot input_;
+    double time_ = 0;
+    float delta_ = 0;
+    float smoothDelta_ = 1.0f / 60;
+    uint64_t frameCount_ = 0;
+    int screenW_ = 720;
+    int screenH_ = 1280;
+    ObjectRef selected_;
+    bool quitRequested_ = false;
+    int exitStatus_ = 0;
+    World* previous_ = nullptr;
+};
+
+}  // namespace cin

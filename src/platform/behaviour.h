@@ -1,0 +1,36 @@
+// Behaviours: the game's classes on screen objects, called by the engine's loop.
+#pragma once
+
+#include <functional>
+
+#include "platform/component.h"
+#include "platform/routine.h"
+
+namespace cin {
+
+class Behaviour : public Component {
+public:
+    // Once, when the object is created (after its screen has been built).
+    virtual void onCreate() {}
+    // Once, before the first frame in which the object is active.
+    virtual void onStart() {}
+    // Every frame while the object is active.
+    virtual void onUpdate() {}
+    // When the pointer enters this object's rectangle (or a child's).
+    virtual void onPointerEnter() {}
+
+    // Runs `fn` after `seconds` of world time; dropped if the object ends first.
+    void invoke(std::function<void()> fn, float seconds);
+    // Starts a routine now; it runs until its first wait and resumes on later frames.
+    // It is dropped when the object ends.
+    void startRoutine(Routine r);
+
+    bool started() const { return started_; }
+
+private:
+    friend class World;
+    bool created_ = false;
+    bool started_ = false;
+};
+
+}  // namespace cin

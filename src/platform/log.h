@@ -1,0 +1,34 @@
+// The engine log: every line goes to the world's log sink (stderr, and a capture in tests).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cin {
+
+class LogSink {
+public:
+    virtual ~LogSink() = default;
+    virtual void write(std::string_view line) = 0;
+};
+
+// Writes to stderr and keeps every line, so tests and the scenario runner can read them back.
+class CapturingLog : public LogSink {
+public:
+    explicit CapturingLog(bool echo) : echo_(echo) {}
+    void write(std::string_view line) override;
+    const std::vector<std::string>& lines() const { return lines_; }
+    void clear() { lines_.clear(); }
+
+private:
+    bool echo_;
+    std::vector<std::string> lines_;
+};
+
+namespace log {
+// One line to the running world's log.
+void write(std::string_view line);
+}  // namespace log
+
+}  // namespace cin

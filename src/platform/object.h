@@ -1,0 +1,124 @@
+// Screen objects: name, tag, active flag, parent and ordered children, a rectangle, components.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/ref.h"
+#include "platform/types.h"
+
+namespace cin {
+
+class World;
+
+// The layout rectangle of an object, in layout units, relative to the centre of its parent.
+// Y points up. With `stretch` the rectangle fills its parent (inset by `stretchInset`).
+struct RectTransform {
+    Vec2 size{100, 100};
+    Vec3 localPosition{};
+    Vec3 localScale{1, 1, 1};
+    Vec3 localEuler{};  // degrees; only z turns a rectangle on the screen
+    bool stretch = false;
+    float stretchInset = 0;
+
+    // z of the rotation quaternion for the local Euler angles (0 when not turned about depth).
+    float rotationQuaternionZ() const;
+};
+
+// A 2-D affine map from an object's local layout space to screen pixels (y down).
+struct ScreenTransform {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;  // x' = a x + c y + tx; y' = b x + d y + ty
+    Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+};
+
+class Object {
+public:
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    ~Object();
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string t) { tag_ = std::move(t); }
+    bool compareTag(const std::string& t) const { return tag_ == t; }
+
+    bool activeSelf() const { return active_; }
+    // Active, and every ancestor active.
+    bool activeInHierarchy() const;
+    void setActive(bool on) { active_ = on; }
+
+    Object* parent() const { return parent_; }
+    // Moves under `p` (nullptr = a root of the screen), as its last child.
+    void setParent(Object* p);
+    // Live children in sibling order (objects being destroyed are left out).
+    std::vector<Object*> children() const;
+    Object* child(size_t index) const;
+    size_t childCount() const;
+    int siblingIndex() const;
+    // Moves this object to position `index` among its siblings (clamped to the last place).
+    void setSiblingIndex(int index);
+    void setAsLastSibling();
+    // First descendant (depth first, sibling order) with this name, or nullptr.
+    Object* find(const std::string& name) const;
+
+    RectTransform rect;
+    ScreenTransform screen;  // computed by the layout pass; read by input and drawing
+
+    // Position on the board's plane in world units (see World::layoutToWorld).
+    Vec3 worldPosition() const;
+
+    bool destroyed() const { return destroyed_; }
+    bool persistent() const { return persistent_; }
+    uint64_t serial() const { return serial_; }
+    World& world() const { return *world_; }
+
+    template <class T, class... Args>
+    T* add(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        attach(std::move(c));
+        return raw;
+    }
+    // The first component of type T (or derived from it), or nullptr.
+    template <class T>
+    T* get() const {
+        for (auto& c : components_)
+            if (auto* p = dynamic_cast<T*>(c.get())) return p;
+        return nullptr;
+    }
+    // The first component of type T on this object or a descendant.
+    template <class T>
+    T* getInChildren() const {
+        if (auto* p = get<T>()) return p;
+        for (Object* ch : children())
+            if (auto* p = ch->getInChildren<T>()) return p;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class World;
+    friend class ObjectRef;
+    Object(World* w, uint32_t slot, uint64_t serial) : world_(w), slot_(slot), serial_(serial) {}
+    void attach(std::unique_ptr<Component> c);
+
+    World* world_;
+    uint32_t slot_;
+    uint64_t serial_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool active_ = true;
+    bool destroyed_ = false;
+    bool persistent_ = false;
+    Object* parent_ = nullptr;
+    std::vector<Object*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace cin

@@ -1,0 +1,35 @@
+// The persistent preference store: 32-bit integers and strings under exact, case-sensitive keys.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace cin {
+
+// What a store implementation provides. Reads come from memory; writes of a changed value are
+// made durable by the implementation; writing an unchanged value does no I/O.
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+    virtual bool hasKey(const std::string& key) const = 0;
+    // The stored integer, or `fallback` when the key is absent or holds a string.
+    virtual int32_t getInt(const std::string& key, int32_t fallback) const = 0;
+    // The stored string, or "" when the key is absent or holds an integer.
+    virtual std::string getString(const std::string& key) const = 0;
+    virtual void setInt(const std::string& key, int32_t value) = 0;
+    virtual void setString(const std::string& key, const std::string& value) = 0;
+    // Write everything to storage now.
+    virtual void save() = 0;
+};
+
+// The game's view of the store of the running world, used by every screen behaviour.
+struct Preferences {
+    static bool HasKey(const std::string& key);
+    static int32_t GetInt(const std::string& key, int32_t fallback = 0);
+    static std::string GetString(const std::string& key);
+    static void SetInt(const std::string& key, int32_t value);
+    static void SetString(const std::string& key, const std::string& value);
+    static void Save();
+};
+
+}  // namespace cin

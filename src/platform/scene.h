@@ -1,0 +1,66 @@
+// Screens and objects: loading screens, creating objects from templates, finding them.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/object.h"
+
+namespace cin {
+
+// A template: builds a fresh object tree under `parent` and returns its root.
+using Prefab = std::function<Object*(Object* parent)>;
+
+namespace scene {
+
+// Replaces the current screen at the next frame boundary. Persistent objects survive.
+void load(int index);
+void load(const std::string& name);
+// Build index of the active screen (-1 before the first load).
+int activeIndex();
+
+// A new empty object under `parent` (nullptr = a root of the active screen).
+Object* create(const std::string& name, Object* parent = nullptr);
+// An instance of a template under `parent`.
+Object* instantiate(const Prefab& prefab, Object* parent);
+// Destroys the object and its descendants at the end of the frame; references to them read
+// as absent at once.
+void destroy(Object* o);
+// Keeps the object (a root) alive across screen loads.
+void keepAcrossLoads(Object* o);
+
+// First live object with this tag, or nullptr; and all of them, in creation order.
+Object* findWithTag(const std::string& tag);
+std::vector<Object*> findAllWithTag(const std::string& tag);
+// First live object with this name, or nullptr.
+Object* findByName(const std::string& name);
+
+// Live components of class T on objects of the loaded screens, in creation order.
+std::vector<Component*> allComponents();
+template <class T>
+std::vector<T*> findAll(bool activeOnly = false) {
+    std::vector<T*> out;
+    for (Component* c : allComponents())
+        if (auto* t = dynamic_cast<T*>(c))
+            if (!activeOnly || c->object()->activeInHierarchy()) out.push_back(t);
+    return out;
+}
+template <class T>
+T* findFirst(bool activeOnly = false) {
+    for (Component* c : allComponents())
+        if (auto* t = dynamic_cast<T*>(c))
+            if (!activeOnly || c->object()->activeInHierarchy()) return t;
+    return nullptr;
+}
+
+}  // namespace scene
+
+namespace resources {
+// Named templates, loaded by resource name (registered by the screen layouts).
+void add(const std::string& name, Prefab prefab);
+// The template of that name; an empty function when there is none.
+Prefab load(const std::string& name);
+}  // namespace resources
+
+}  // namespace cin

@@ -1,0 +1,32 @@
+// The preference keys through which the screens share progress, settings and choices.
+#pragma once
+
+#include <string>
+
+namespace PrefKeys {
+inline const std::string PractiseLevels = "PractiseLevels";
+inline const std::string LevelType = "LevelType";
+inline const std::string Sound = "Sound";
+inline const std::string timesLaunched = "timesLaunched";
+inline const std::string toggleOn = "toggleOn";
+inline const std::string bgTemp = "bgTemp";
+inline const std::string setstatus = "setstatus";
+inline const std::string lockStatus = "lockStatus";
+inline const std::string Btn = "Btn";
+inline const std::string imgKey = "imgKey";
+
+// "lockbutton_" N, "AdLock" N and "lock" N: N in decimal, no leading zeros.
+inline std::string lockbutton(int n) { return "lockbutton_" + std::to_string(n); }
+inline std::string AdLock(int n) { return "AdLock" + std::to_string(n); }
+inline std::string lock(int n) { return "lock" + std::to_string(n); }
+
+// The five level types and their level counters.
+inline const std::string kLevelTypes[5] = {"8x8", "10x10", "12x12", "15x15", "20x20"};
+inline const std::string kLevelCounters[5] = {"L8", "L10", "L12", "L15", "L20"};
+// Index of a level type in kLevelTypes, or -1 for any other text.
+inline int levelTypeIndex(const std::string& t) {
+    for (int i = 0; i < 5; ++i)
+        if (kLevelTypes[i] == t) return i;
+    return -1;
+}
+}  // namespace PrefKeys
