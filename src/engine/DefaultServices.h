@@ -12,7 +12,7 @@
 namespace cin {
 
 class SilentAudio : public AudioOutput {
-public:
+  public:
     void play(uint64_t, const AudioClip&, bool, float) override {}
     void pause(uint64_t) override {}
     void stop(uint64_t) override {}
@@ -21,20 +21,21 @@ public:
 
 // No network at all: every request fails at the network level.
 class OfflineWeb : public WebService {
-public:
-    void postForm(const std::string&, const FormFields&, std::function<void(WebReply)> done) override;
+  public:
+    void postForm(const std::string&, const FormFields&,
+                  std::function<void(WebReply)> done) override;
     void getPicture(const std::string&, std::function<void(PictureReply)> done) override;
     bool networkReachable() override { return false; }
 };
 
 // The mt19937 generator behind Random::Range; seeded, so a run is repeatable.
 class SeededRandom : public RandomSource {
-public:
+  public:
     explicit SeededRandom(uint64_t seed) : gen_(seed) {}
     int32_t range(int32_t a, int32_t b) override;
     void reseed(uint64_t seed) { gen_.seed(seed); }
 
-private:
+  private:
     std::mt19937_64 gen_;
 };
 

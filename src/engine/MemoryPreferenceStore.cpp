@@ -17,4 +17,10 @@ std::string MemoryPreferenceStore::getString(const std::string& key) const {
     return "";
 }
 
+std::vector<std::string> MemoryPreferenceStore::keys() const {
+    std::vector<std::string> out;
+    for (auto& [k, v] : values_) out.push_back(k);
+    return out;
+}
+
 }  // namespace cin

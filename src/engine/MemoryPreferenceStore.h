@@ -10,7 +10,7 @@
 namespace cin {
 
 class MemoryPreferenceStore : public PreferenceStore {
-public:
+  public:
     bool hasKey(const std::string& key) const override { return values_.count(key) != 0; }
     int32_t getInt(const std::string& key, int32_t fallback) const override;
     std::string getString(const std::string& key) const override;
@@ -19,12 +19,9 @@ public:
         values_[key] = value;
     }
     void save() override {}
-    // Every key with its value, for the scenario runner's dump.
-    const std::map<std::string, std::variant<int32_t, std::string>>& values() const {
-        return values_;
-    }
+    std::vector<std::string> keys() const override;
 
-private:
+  private:
     std::map<std::string, std::variant<int32_t, std::string>> values_;
 };
 

@@ -1,9 +1,10 @@
 // Screen objects: hierarchy, sibling order and attaching components.
+#include "platform/object.h"
+
 #include <algorithm>
 #include <limits>
 
 #include "engine/World.h"
-#include "platform/object.h"
 
 namespace cin {
 
@@ -74,7 +75,9 @@ void Object::setSiblingIndex(int index) {
     sibs = std::move(live);
 }
 
-void Object::setAsLastSibling() { setSiblingIndex(std::numeric_limits<int>::max()); }
+void Object::setAsLastSibling() {
+    setSiblingIndex(std::numeric_limits<int>::max());
+}
 
 Object* Object::find(const std::string& name) const {
     for (Object* c : children_) {

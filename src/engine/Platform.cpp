@@ -20,21 +20,31 @@
 namespace cin {
 
 namespace {
-World& w() { return *World::current(); }
+World& w() {
+    return *World::current();
+}
 std::atomic<uint64_t> g_nextSource{1};
 }  // namespace
 
 // --- preferences
-bool Preferences::HasKey(const std::string& key) { return w().prefs().hasKey(key); }
+bool Preferences::HasKey(const std::string& key) {
+    return w().prefs().hasKey(key);
+}
 int32_t Preferences::GetInt(const std::string& key, int32_t fallback) {
     return w().prefs().getInt(key, fallback);
 }
-std::string Preferences::GetString(const std::string& key) { return w().prefs().getString(key); }
-void Preferences::SetInt(const std::string& key, int32_t value) { w().prefs().setInt(key, value); }
+std::string Preferences::GetString(const std::string& key) {
+    return w().prefs().getString(key);
+}
+void Preferences::SetInt(const std::string& key, int32_t value) {
+    w().prefs().setInt(key, value);
+}
 void Preferences::SetString(const std::string& key, const std::string& value) {
     w().prefs().setString(key, value);
 }
-void Preferences::Save() { w().prefs().save(); }
+void Preferences::Save() {
+    w().prefs().save();
+}
 
 // --- log
 void CapturingLog::write(std::string_view line) {
@@ -49,23 +59,49 @@ void log::write(std::string_view line) {
 }
 
 // --- os, random
-void os::openUrl(const std::string& url) { w().os().openUrl(url); }
-void os::quit(int status) { w().os().quit(status); }
-int32_t Random::Range(int32_t a, int32_t b) { return w().random().range(a, b); }
+void os::openUrl(const std::string& url) {
+    w().os().openUrl(url);
+}
+void os::quit(int status) {
+    w().os().quit(status);
+}
+int32_t Random::Range(int32_t a, int32_t b) {
+    return w().random().range(a, b);
+}
 
 // --- time
-float Time::delta() { return w().delta(); }
-float Time::smoothDelta() { return w().smoothDelta(); }
-double Time::now() { return w().time(); }
-uint64_t Time::frame() { return w().frameCount(); }
-double detail::worldTime() { return w().time(); }
+float Time::delta() {
+    return w().delta();
+}
+float Time::smoothDelta() {
+    return w().smoothDelta();
+}
+double Time::now() {
+    return w().time();
+}
+uint64_t Time::frame() {
+    return w().frameCount();
+}
+double detail::worldTime() {
+    return w().time();
+}
 
 // --- input
-bool input::pointerDown() { return w().input().pointerDown; }
-bool input::pointerHeld() { return w().input().pointerHeld; }
-bool input::pointerUp() { return w().input().pointerUp; }
-Vec2 input::pointerScreen() { return w().input().pointer; }
-Vec3 input::pointerWorld() { return w().screenToWorld(w().input().pointer); }
+bool input::pointerDown() {
+    return w().input().pointerDown;
+}
+bool input::pointerHeld() {
+    return w().input().pointerHeld;
+}
+bool input::pointerUp() {
+    return w().input().pointerUp;
+}
+Vec2 input::pointerScreen() {
+    return w().input().pointer;
+}
+Vec3 input::pointerWorld() {
+    return w().screenToWorld(w().input().pointer);
+}
 bool input::keyDown(Key k) {
     for (Key d : w().input().keysDown)
         if (d == k) return true;
@@ -73,15 +109,27 @@ bool input::keyDown(Key k) {
 }
 
 // --- scenes and objects
-void scene::load(int index) { w().loadScreen(index); }
-void scene::load(const std::string& name) { w().loadScreen(name); }
-int scene::activeIndex() { return w().activeScreen(); }
-Object* scene::create(const std::string& name, Object* parent) { return w().create(name, parent); }
+void scene::load(int index) {
+    w().loadScreen(index);
+}
+void scene::load(const std::string& name) {
+    w().loadScreen(name);
+}
+int scene::activeIndex() {
+    return w().activeScreen();
+}
+Object* scene::create(const std::string& name, Object* parent) {
+    return w().create(name, parent);
+}
 Object* scene::instantiate(const Prefab& prefab, Object* parent) {
     return prefab ? prefab(parent) : nullptr;
 }
-void scene::destroy(Object* o) { w().destroy(o); }
-void scene::keepAcrossLoads(Object* o) { w().keepAcrossLoads(o); }
+void scene::destroy(Object* o) {
+    w().destroy(o);
+}
+void scene::keepAcrossLoads(Object* o) {
+    w().keepAcrossLoads(o);
+}
 Object* scene::findWithTag(const std::string& tag) {
     for (Object* o : w().liveObjects())
         if (o->tag() == tag) return o;
@@ -93,25 +141,37 @@ std::vector<Object*> scene::findAllWithTag(const std::string& tag) {
         if (o->tag() == tag) out.push_back(o);
     return out;
 }
-Object* scene::findByName(const std::string& name) { return w().findByName(name); }
+Object* scene::findByName(const std::string& name) {
+    return w().findByName(name);
+}
 std::vector<Component*> scene::allComponents() {
     std::vector<Component*> out;
     for (Object* o : w().liveObjects())
         for (auto& c : o->components()) out.push_back(c.get());
     return out;
 }
-void resources::add(const std::string& name, Prefab prefab) { w().addPrefab(name, std::move(prefab)); }
-Prefab resources::load(const std::string& name) { return w().prefab(name); }
+void resources::add(const std::string& name, Prefab prefab) {
+    w().addPrefab(name, std::move(prefab));
+}
+Prefab resources::load(const std::string& name) {
+    return w().prefab(name);
+}
 
 // --- behaviours
 void Behaviour::invoke(std::function<void()> fn, float seconds) {
     object()->world().invoke(object(), std::move(fn), seconds);
 }
-void Behaviour::startRoutine(Routine r) { object()->world().startRoutine(object(), std::move(r)); }
+void Behaviour::startRoutine(Routine r) {
+    object()->world().startRoutine(object(), std::move(r));
+}
 
 // --- user interface
-Object* ui::selected() { return w().selected(); }
-void ui::setSelected(Object* o) { w().setSelected(o); }
+Object* ui::selected() {
+    return w().selected();
+}
+void ui::setSelected(Object* o) {
+    w().setSelected(o);
+}
 
 void Toggle::setIsOn(bool on) {
     if (on == on_) return;
@@ -129,11 +189,15 @@ void Toggle::setIsOn(bool on) {
 void tween::moveLocalY(Object* o, float y, float s) {
     w().tweens().start(o, Tweens::Kind::MoveY, {0, y, 0}, s);
 }
-void tween::moveLocal(Object* o, Vec3 to, float s) { w().tweens().start(o, Tweens::Kind::Move, to, s); }
+void tween::moveLocal(Object* o, Vec3 to, float s) {
+    w().tweens().start(o, Tweens::Kind::Move, to, s);
+}
 void tween::rotateLocal(Object* o, Vec3 to, float s) {
     w().tweens().start(o, Tweens::Kind::Rotate, to, s);
 }
-void tween::scaleTo(Object* o, Vec3 to, float s) { w().tweens().start(o, Tweens::Kind::Scale, to, s); }
+void tween::scaleTo(Object* o, Vec3 to, float s) {
+    w().tweens().start(o, Tweens::Kind::Scale, to, s);
+}
 
 // --- audio
 AudioSource::AudioSource() : id_(g_nextSource.fetch_add(1)) {}
@@ -179,6 +243,8 @@ Pending<PictureReply> web::getPicture(const std::string& url) {
     });
     return p;
 }
-bool web::networkReachable() { return w().web().networkReachable(); }
+bool web::networkReachable() {
+    return w().web().networkReachable();
+}
 
 }  // namespace cin

@@ -6,7 +6,9 @@
 namespace cin {
 
 namespace {
-float easeOutQuad(float t) { return 1 - (1 - t) * (1 - t); }
+float easeOutQuad(float t) {
+    return 1 - (1 - t) * (1 - t);
+}
 Vec3 mix(Vec3 a, Vec3 b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
 }
@@ -15,19 +17,30 @@ Vec3 mix(Vec3 a, Vec3 b, float t) {
 Vec3 Tweens::current(Object* o, Kind k) {
     switch (k) {
         case Kind::MoveY:
-        case Kind::Move: return o->rect.localPosition;
-        case Kind::Rotate: return o->rect.localEuler;
-        case Kind::Scale: return o->rect.localScale;
+        case Kind::Move:
+            return o->rect.localPosition;
+        case Kind::Rotate:
+            return o->rect.localEuler;
+        case Kind::Scale:
+            return o->rect.localScale;
     }
     return {};
 }
 
 void Tweens::apply(Object* o, Kind k, Vec3 v) {
     switch (k) {
-        case Kind::MoveY: o->rect.localPosition.y = v.y; break;
-        case Kind::Move: o->rect.localPosition = v; break;
-        case Kind::Rotate: o->rect.localEuler = v; break;
-        case Kind::Scale: o->rect.localScale = v; break;
+        case Kind::MoveY:
+            o->rect.localPosition.y = v.y;
+            break;
+        case Kind::Move:
+            o->rect.localPosition = v;
+            break;
+        case Kind::Rotate:
+            o->rect.localEuler = v;
+            break;
+        case Kind::Scale:
+            o->rect.localScale = v;
+            break;
     }
 }
 

@@ -8,7 +8,7 @@
 namespace cin {
 
 class Tweens {
-public:
+  public:
     enum class Kind { MoveY, Move, Rotate, Scale };
     // Starts a tween; one already running of the same kind on the same object is replaced,
     // and the new one starts from where that one had got to.
@@ -16,7 +16,7 @@ public:
     void advance(float dt);
     bool running() const { return !items_.empty(); }
 
-private:
+  private:
     struct Item {
         ObjectRef target;
         Kind kind;

@@ -54,7 +54,8 @@ void UiDispatch::enterEvents(Object* hit) {
         if (std::find(hovered_.begin(), hovered_.end(), ref) != hovered_.end()) continue;
         if (Object* o = ref.get())
             for (auto& c : o->components())
-                if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->started()) b->onPointerEnter();
+                if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->started())
+                    b->onPointerEnter();
     }
     hovered_ = std::move(chain);
 }
@@ -75,7 +76,8 @@ void UiDispatch::dispatch(World& w) {
         enterEvents(hit);
 
     if (in.wheel != 0)
-        if (Object* view = scrollViewAt(hit)) scrollBy(view, -in.wheel * view->get<ScrollView>()->wheelStep);
+        if (Object* view = scrollViewAt(hit))
+            scrollBy(view, -in.wheel * view->get<ScrollView>()->wheelStep);
 
     if (in.pointerDown) {
         Object* sel = selectableAt(hit);

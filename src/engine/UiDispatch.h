@@ -12,11 +12,11 @@ class World;
 class Object;
 
 class UiDispatch {
-public:
+  public:
     void dispatch(World& w);
     void reset();
 
-private:
+  private:
     void enterEvents(Object* hit);
     void click(Object* control);
 

@@ -18,18 +18,18 @@ std::atomic<uint64_t> g_nextSerial{1};
 
 // Logs to stderr only, for worlds made without a sink.
 class StderrLog : public CapturingLog {
-public:
+  public:
     StderrLog() : CapturingLog(true) {}
 };
 
 // The opener a world uses when no backend gave one: it logs what it would open.
 class LoggingOs : public OsService {
-public:
+  public:
     explicit LoggingOs(World& w) : w_(w) {}
     void openUrl(const std::string& url) override { w_.log().write("open address: " + url); }
     void quit(int status) override { w_.requestQuit(status); }
 
-private:
+  private:
     World& w_;
 };
 }  // namespace
@@ -61,8 +61,12 @@ World::~World() {
     if (g_current == this) g_current = previous_;
 }
 
-World* World::current() { return g_current; }
-void World::makeCurrent() { g_current = this; }
+World* World::current() {
+    return g_current;
+}
+void World::makeCurrent() {
+    g_current = this;
+}
 
 void World::reseed(uint64_t seed) {
     if (auto* r = dynamic_cast<SeededRandom*>(services_.random.get())) r->reseed(seed);
@@ -93,6 +97,16 @@ void World::loadScreen(const std::string& name) {
         return;
     }
     pendingScreen_ = it->index;
+}
+
+bool World::hasScreen(int index) const {
+    return std::any_of(screens_.begin(), screens_.end(),
+                       [&](const Screen& s) { return s.index == index; });
+}
+
+bool World::hasScreen(const std::string& name) const {
+    return std::any_of(screens_.begin(), screens_.end(),
+                       [&](const Screen& s) { return !s.name.empty() && s.name == name; });
 }
 
 void World::applyScreenLoad() {
@@ -327,8 +341,8 @@ void World::runUpdates() {
 }
 
 void World::invoke(Object* owner, std::function<void()> fn, float seconds) {
-    delayed_.push_back({ObjectRef(owner), time_ + std::max(0.0f, seconds), delayedOrder_++,
-                        std::move(fn)});
+    delayed_.push_back(
+        {ObjectRef(owner), time_ + std::max(0.0f, seconds), delayedOrder_++, std::move(fn)});
 }
 
 void World::runDelayed() {
@@ -368,11 +382,21 @@ void World::runRoutines(bool endOfFrame) {
         const RoutineWait& w = r.handle.promise().wait;
         bool ready = false;
         switch (w.kind) {
-            case RoutineWait::Kind::None: ready = true; break;
-            case RoutineWait::Kind::NextFrame: ready = !endOfFrame && frameCount_ > r.startedFrame; break;
-            case RoutineWait::Kind::EndOfFrame: ready = endOfFrame; break;
-            case RoutineWait::Kind::Time: ready = time_ + 1e-9 >= w.until; break;
-            case RoutineWait::Kind::Condition: ready = w.condition && w.condition(); break;
+            case RoutineWait::Kind::None:
+                ready = true;
+                break;
+            case RoutineWait::Kind::NextFrame:
+                ready = !endOfFrame && frameCount_ > r.startedFrame;
+                break;
+            case RoutineWait::Kind::EndOfFrame:
+                ready = endOfFrame;
+                break;
+            case RoutineWait::Kind::Time:
+                ready = time_ + 1e-9 >= w.until;
+                break;
+            case RoutineWait::Kind::Condition:
+                ready = w.condition && w.condition();
+                break;
         }
         if (!ready) continue;
         r.handle.promise().wait = {};

@@ -37,7 +37,7 @@ struct Services {
 };
 
 class World {
-public:
+  public:
     // One layout unit of the camera canvas is 1/kLayoutPerWorld world units.
     static constexpr float kLayoutPerWorld = 100.0f;
 
@@ -57,6 +57,8 @@ public:
     void loadScreen(int index);
     void loadScreen(const std::string& name);
     int activeScreen() const { return activeScreen_; }
+    bool hasScreen(int index) const;
+    bool hasScreen(const std::string& name) const;
     bool loadPending() const { return pendingScreen_ >= 0; }
 
     // --- objects
@@ -125,8 +127,10 @@ public:
     RandomSource& random() { return *services_.random; }
     LogSink& log() { return *services_.log; }
     void reseed(uint64_t seed);
+    // Swaps the opener for one that needs the world itself (made after the world).
+    void replaceOs(std::unique_ptr<OsService> os) { services_.os = std::move(os); }
 
-private:
+  private:
     struct Screen {
         int index;
         std::string name;
@@ -159,8 +163,8 @@ private:
     Object* hitTestIn(Object* o, Vec2 px) const;
 
     Services services_;
-    std::vector<Object*> slots_;       // slot -> object (nullptr when free)
-    std::vector<uint64_t> serials_;    // slot -> serial of the object there
+    std::vector<Object*> slots_;     // slot -> object (nullptr when free)
+    std::vector<uint64_t> serials_;  // slot -> serial of the object there
     std::vector<uint32_t> freeSlots_;
     std::vector<std::unique_ptr<Object>> owned_;  // creation order
     std::vector<Object*> roots_;

@@ -28,7 +28,9 @@ ScreenTransform compose(const ScreenTransform& p, const RectTransform& r) {
     return t;
 }
 
-bool liveActive(const Object* o) { return o->activeSelf() && !o->destroyed(); }
+bool liveActive(const Object* o) {
+    return o->activeSelf() && !o->destroyed();
+}
 
 void layoutGrid(Object* o, GridLayout& g) {
     std::vector<Object*> kids;
@@ -52,12 +54,12 @@ void layoutGrid(Object* o, GridLayout& g) {
 
     const int a = int(g.childAlignment);
     const int hAlign = a % 3, vAlign = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
-    float startX = hAlign == 0 ? -w / 2 + g.padding
-                 : hAlign == 1 ? -blockW / 2
-                               : w / 2 - g.padding - blockW;
-    float startY = vAlign == 0 ? h / 2 - g.padding
-                 : vAlign == 1 ? blockH / 2
-                               : -h / 2 + g.padding + blockH;
+    float startX = hAlign == 0   ? -w / 2 + g.padding
+                   : hAlign == 1 ? -blockW / 2
+                                 : w / 2 - g.padding - blockW;
+    float startY = vAlign == 0   ? h / 2 - g.padding
+                   : vAlign == 1 ? blockH / 2
+                                 : -h / 2 + g.padding + blockH;
     for (int i = 0; i < n; ++i) {
         int col = i % cols, row = i / cols;
         Object* c = kids[i];
@@ -116,7 +118,8 @@ void World::layoutObject(Object* o, const ScreenTransform& parentTf, Vec2 parent
         if (Object* content = sv->content.get()) {
             float range = std::max(0.0f, content->rect.size.y - o->rect.size.y);
             sv->offset = std::clamp(sv->offset, 0.0f, range);
-            content->rect.localPosition.y = (o->rect.size.y - content->rect.size.y) / 2 + sv->offset;
+            content->rect.localPosition.y =
+                (o->rect.size.y - content->rect.size.y) / 2 + sv->offset;
         }
     o->screen = compose(parentTf, o->rect);
     for (Object* c : o->children_)

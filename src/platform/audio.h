@@ -21,7 +21,7 @@ using AudioClip = std::shared_ptr<const ClipData>;
 // Where sound goes: the SDL mixer on the desktop, a recorder when headless.
 // A source id names one audio source for as long as it lives.
 class AudioOutput {
-public:
+  public:
     virtual ~AudioOutput() = default;
     // Start (or resume) the source's clip; loops when asked.
     virtual void play(uint64_t source, const AudioClip& clip, bool loop, float volume) = 0;
@@ -33,7 +33,7 @@ public:
 
 // A sound source on an object: one clip that plays or pauses, plus one-shot effects.
 class AudioSource : public Component {
-public:
+  public:
     AudioSource();
     ~AudioSource() override;
 
@@ -45,9 +45,10 @@ public:
     void pause();
     void stop();
     bool isPlaying() const { return playing_; }
+    uint64_t id() const { return id_; }
     void playOneShot(const AudioClip& clip);
 
-private:
+  private:
     uint64_t id_;
     bool playing_ = false;
     bool started_ = false;

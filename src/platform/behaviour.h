@@ -9,7 +9,7 @@
 namespace cin {
 
 class Behaviour : public Component {
-public:
+  public:
     // Once, when the object is created (after its screen has been built).
     virtual void onCreate() {}
     // Once, before the first frame in which the object is active.
@@ -27,7 +27,7 @@ public:
 
     bool started() const { return started_; }
 
-private:
+  private:
     friend class World;
     bool created_ = false;
     bool started_ = false;

@@ -6,7 +6,7 @@ namespace cin {
 class Object;
 
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -14,7 +14,7 @@ public:
 
     Object* object() const { return object_; }
 
-private:
+  private:
     friend class Object;
     Object* object_ = nullptr;
 };

@@ -10,7 +10,7 @@ namespace cin {
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
     void add(Listener fn) { listeners_.push_back(std::make_shared<Listener>(std::move(fn))); }
     void clear() { listeners_.clear(); }
@@ -20,7 +20,7 @@ public:
         for (auto& l : copy) (*l)(args...);
     }
 
-private:
+  private:
     std::vector<std::shared_ptr<Listener>> listeners_;
 };
 

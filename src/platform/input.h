@@ -11,12 +11,12 @@ enum class Key { Escape, Return, Space, Other };
 
 // What a backend hands the engine at the start of each frame.
 struct InputSnapshot {
-    bool pointerDown = false;  // the primary pointer went down in this frame
-    bool pointerHeld = false;  // the primary pointer is down in this frame
-    bool pointerUp = false;    // the primary pointer went up in this frame
-    Vec2 pointer{};            // screen position in pixels, origin top-left, y down
-    float wheel = 0;           // wheel steps this frame, positive = away from the player
-    std::vector<Key> keysDown; // keys that went down in this frame
+    bool pointerDown = false;   // the primary pointer went down in this frame
+    bool pointerHeld = false;   // the primary pointer is down in this frame
+    bool pointerUp = false;     // the primary pointer went up in this frame
+    Vec2 pointer{};             // screen position in pixels, origin top-left, y down
+    float wheel = 0;            // wheel steps this frame, positive = away from the player
+    std::vector<Key> keysDown;  // keys that went down in this frame
 };
 
 namespace input {

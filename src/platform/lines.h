@@ -22,7 +22,7 @@ inline Material makeMaterial(std::string name, Color c) {
 }
 
 class LineRenderer : public Component {
-public:
+  public:
     static constexpr float kDefaultWidth = 0.3f;
     std::array<Vec3, 2> points{};  // in the object's space, which is world space at the origin
     float startWidth = kDefaultWidth;

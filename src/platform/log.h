@@ -8,20 +8,20 @@
 namespace cin {
 
 class LogSink {
-public:
+  public:
     virtual ~LogSink() = default;
     virtual void write(std::string_view line) = 0;
 };
 
 // Writes to stderr and keeps every line, so tests and the scenario runner can read them back.
 class CapturingLog : public LogSink {
-public:
+  public:
     explicit CapturingLog(bool echo) : echo_(echo) {}
     void write(std::string_view line) override;
     const std::vector<std::string>& lines() const { return lines_; }
     void clear() { lines_.clear(); }
 
-private:
+  private:
     bool echo_;
     std::vector<std::string> lines_;
 };

@@ -37,7 +37,7 @@ struct ScreenTransform {
 };
 
 class Object {
-public:
+  public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     ~Object();
@@ -102,7 +102,7 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class World;
     friend class ObjectRef;
     Object(World* w, uint32_t slot, uint64_t serial) : world_(w), slot_(slot), serial_(serial) {}

@@ -6,7 +6,7 @@
 namespace cin {
 
 class OsService {
-public:
+  public:
     virtual ~OsService() = default;
     // Hands the address to the desktop; returns at once. Implementations refuse anything but
     // http, https and mailto addresses (with a log line).

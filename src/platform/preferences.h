@@ -3,13 +3,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace cin {
 
 // What a store implementation provides. Reads come from memory; writes of a changed value are
 // made durable by the implementation; writing an unchanged value does no I/O.
 class PreferenceStore {
-public:
+  public:
     virtual ~PreferenceStore() = default;
     virtual bool hasKey(const std::string& key) const = 0;
     // The stored integer, or `fallback` when the key is absent or holds a string.
@@ -20,6 +21,8 @@ public:
     virtual void setString(const std::string& key, const std::string& value) = 0;
     // Write everything to storage now.
     virtual void save() = 0;
+    // Every stored key, sorted (for dumps of the store).
+    virtual std::vector<std::string> keys() const = 0;
 };
 
 // The game's view of the store of the running world, used by every screen behaviour.

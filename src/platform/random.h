@@ -6,7 +6,7 @@
 namespace cin {
 
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // Uniform integer in a, a + 1, ..., b - 1; a when b <= a.
     virtual int32_t range(int32_t a, int32_t b) = 0;

@@ -13,7 +13,7 @@ namespace cin {
 // The result of asynchronous work, set on the main loop. Routines `co_await` it.
 template <class T>
 class Pending {
-public:
+  public:
     struct State {
         std::optional<T> value;
     };
@@ -28,7 +28,7 @@ public:
     void await_suspend(std::coroutine_handle<> h) const;
     T await_resume() const { return *state_->value; }
 
-private:
+  private:
     std::shared_ptr<State> state_;
 };
 
@@ -42,7 +42,7 @@ struct RoutineWait {
 
 // A coroutine owned by an object's behaviour; dropped (destroyed) when the object ends.
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
         Routine get_return_object() {
@@ -71,7 +71,7 @@ public:
 
     Handle release() { return std::exchange(h_, {}); }
 
-private:
+  private:
     void reset() {
         if (h_) h_.destroy();
         h_ = {};

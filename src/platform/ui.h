@@ -15,7 +15,7 @@ namespace cin {
 // A root of a screen that holds controls; drawn in ascending `sortOrder`, world-space
 // objects (lines) at order 0. The camera canvas defines the board's world plane.
 class Canvas : public Component {
-public:
+  public:
     int sortOrder = 0;
     bool camera = false;
     float scaleFactor = 1;  // pixels per layout unit, set by the layout pass
@@ -23,7 +23,7 @@ public:
 
 // Scales a canvas with the screen size: one layout unit is `scaleFactor()` pixels.
 class CanvasScaler : public Component {
-public:
+  public:
     Vec2 referenceResolution{720, 1280};
     float matchWidthOrHeight = 0.5f;  // 0 = follow width, 1 = follow height
     // Scale factor for a screen of w by h pixels.
@@ -31,7 +31,7 @@ public:
 };
 
 class Image : public Component {
-public:
+  public:
     Picture picture;
     Color color{1, 1, 1, 1};
     bool raycastTarget = true;
@@ -41,7 +41,7 @@ public:
 enum class TextAlign { Left, Center, Right };
 
 class Text : public Component {
-public:
+  public:
     std::string text;
     Color color{0, 0, 0, 1};
     int fontSize = 32;
@@ -52,12 +52,12 @@ public:
 
 // Base of the controls a press can select.
 class Selectable : public Component {
-public:
+  public:
     bool interactable = true;
 };
 
 class Button : public Selectable {
-public:
+  public:
     Event<> onClick;
 };
 
@@ -66,7 +66,7 @@ class ToggleGroup;
 // A switch. Setting it tells its listeners, as a player's switch would; a group it belongs
 // to switches its other members off first.
 class Toggle : public Selectable {
-public:
+  public:
     bool isOn() const { return on_; }
     void setIsOn(bool on);
     Ref<ToggleGroup> group;
@@ -74,24 +74,30 @@ public:
     ObjectRef graphic;
     Event<bool> onValueChanged;
 
-private:
+  private:
     bool on_ = false;
 };
 
 class ToggleGroup : public Component {
-public:
+  public:
     bool allowSwitchOff = false;
 };
 
 enum class Alignment {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // Places the active children in sibling order, rows from the top, each row from the left.
 class GridLayout : public Component {
-public:
+  public:
     enum class Constraint { Flexible, FixedColumnCount };
     Vec2 cellSize{100, 100};
     Vec2 spacing{0, 0};
@@ -105,7 +111,7 @@ public:
 
 // Lays out the active children in one column from the top (menus, lists).
 class VerticalLayout : public Component {
-public:
+  public:
     float spacing = 0;
     float padding = 0;
     bool fitHeight = false;
@@ -116,7 +122,7 @@ class Mask : public Component {};
 
 // A viewport whose `content` is dragged or wheeled vertically when taller than it.
 class ScrollView : public Component {
-public:
+  public:
     ObjectRef content;
     float wheelStep = 60;  // layout units per wheel step
     float offset = 0;      // how far the content is scrolled up, in layout units

@@ -19,8 +19,8 @@ struct WebReply {
 };
 
 struct PictureReply {
-    bool ok = false;        // a picture arrived and decoded
-    std::string error;      // why not, otherwise (network failure, HTTP status, bad picture)
+    bool ok = false;    // a picture arrived and decoded
+    std::string error;  // why not, otherwise (network failure, HTTP status, bad picture)
     long status = 0;
     Picture picture;
 };
@@ -30,7 +30,7 @@ using FormFields = std::vector<std::pair<std::string, std::string>>;
 // Implemented by services; completion callbacks may run on any thread: the platform hands
 // them to the main loop (see web::postForm) before the game sees them.
 class WebService {
-public:
+  public:
     virtual ~WebService() = default;
     virtual void postForm(const std::string& url, const FormFields& fields,
                           std::function<void(WebReply)> done) = 0;

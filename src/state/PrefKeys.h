@@ -16,9 +16,15 @@ inline const std::string Btn = "Btn";
 inline const std::string imgKey = "imgKey";
 
 // "lockbutton_" N, "AdLock" N and "lock" N: N in decimal, no leading zeros.
-inline std::string lockbutton(int n) { return "lockbutton_" + std::to_string(n); }
-inline std::string AdLock(int n) { return "AdLock" + std::to_string(n); }
-inline std::string lock(int n) { return "lock" + std::to_string(n); }
+inline std::string lockbutton(int n) {
+    return "lockbutton_" + std::to_string(n);
+}
+inline std::string AdLock(int n) {
+    return "AdLock" + std::to_string(n);
+}
+inline std::string lock(int n) {
+    return "lock" + std::to_string(n);
+}
 
 // The five level types and their level counters.
 inline const std::string kLevelTypes[5] = {"8x8", "10x10", "12x12", "15x15", "20x20"};

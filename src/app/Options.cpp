@@ -1,0 +1,80 @@
+// Command-line parsing: every option is checked, a bad one is reported by name.
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace cin {
+
+namespace {
+bool parseSize(const std::string& s, int& w, int& h) {
+    auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    auto num = [](std::string_view v, int& out) {
+        auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+        return ec == std::errc() && p == v.data() + v.size() && out >= 64 && out <= 8192;
+    };
+    return num(std::string_view(s).substr(0, x), w) && num(std::string_view(s).substr(x + 1), h);
+}
+}  // namespace
+
+std::string usage() {
+    return "usage: cindralo [--headless] [--script FILE] [--screenshot FILE.png] [--prefs FILE]\n"
+           "                [--seed N] [--size WxH] [--feed-endpoint URL] [--ca-file FILE]\n";
+}
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = "option " + a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--script") {
+            if (!value(o.script)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--prefs") {
+            if (!value(o.prefsFile)) return std::nullopt;
+        } else if (a == "--feed-endpoint") {
+            if (!value(o.feedEndpoint)) return std::nullopt;
+        } else if (a == "--ca-file") {
+            if (!value(o.caFile)) return std::nullopt;
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            uint64_t s = 0;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
+            if (ec != std::errc() || p != v.data() + v.size()) {
+                error = "--seed needs a whole number, got '" + v + "'";
+                return std::nullopt;
+            }
+            o.seed = s;
+        } else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            if (!parseSize(v, o.width, o.height)) {
+                error = "--size needs WIDTHxHEIGHT (64 to 8192 each), got '" + v + "'";
+                return std::nullopt;
+            }
+            o.sizeGiven = true;
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    if (o.headless && o.script.empty()) {
+        error = "--headless needs --script FILE";
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace cin

@@ -1,0 +1,29 @@
+// The command line of the game.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cin {
+
+struct Options {
+    bool headless = false;
+    std::string script;      // scenario file (headless, or with --screenshot)
+    std::string screenshot;  // render one frame to this PNG file and exit
+    std::string prefsFile;   // preference store file instead of the user's data directory
+    std::optional<uint64_t> seed;
+    int width = 540;
+    int height = 960;
+    bool sizeGiven = false;
+    std::string feedEndpoint;  // overrides the built-in promotion feed endpoint
+    std::string caFile;        // extra certificate authority file for web requests
+    bool help = false;
+};
+
+// Parses argv; on a bad option returns nullopt and sets `error`.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+std::string usage();
+
+}  // namespace cin

@@ -1,0 +1,54 @@
+// What the headless backend records instead of playing sound or opening addresses.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/os.h"
+
+namespace cin {
+
+class World;
+
+// Every audio command, as a line: "play <clip> loop", "pause", "oneshot <clip>", "stop".
+class RecordingAudio : public AudioOutput {
+  public:
+    void play(uint64_t source, const AudioClip& clip, bool loop, float volume) override;
+    void pause(uint64_t source) override;
+    void stop(uint64_t source) override;
+    void playOneShot(uint64_t source, const AudioClip& clip, float volume) override;
+
+    struct Event {
+        uint64_t source;
+        std::string what;  // "play", "pause", "stop", "oneshot"
+        std::string clip;
+        bool loop;
+    };
+    const std::vector<Event>& events() const { return events_; }
+    // One-shot effects played so far, by clip name.
+    std::vector<std::string> oneShots() const;
+    // Whether the source's clip is playing now (started and not paused or stopped).
+    bool playing(uint64_t source) const;
+    // Sources playing a looping clip now.
+    int loopsPlaying() const;
+    void clear() { events_.clear(); }
+
+  private:
+    std::vector<Event> events_;
+};
+
+// Records opened addresses and quit requests; a quit ends the headless run.
+class RecordingOs : public OsService {
+  public:
+    explicit RecordingOs(World& w) : world_(w) {}
+    void openUrl(const std::string& url) override { opened_.push_back(url); }
+    void quit(int status) override;
+    const std::vector<std::string>& opened() const { return opened_; }
+
+  private:
+    World& world_;
+    std::vector<std::string> opened_;
+};
+
+}  // namespace cin

@@ -1,0 +1,188 @@
+// The scenario language: one command per line, blank lines and lines starting with # ignored.
+#include "backends/headless/ScenarioRunner.h"
+
+#include <charconv>
+#include <istream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "platform/ui.h"
+
+namespace cin {
+
+namespace {
+
+struct BadLine {
+    std::string what;
+};
+
+std::string trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+// Splits off the first word; the rest (trimmed) stays in `rest`.
+std::string firstWord(const std::string& line, std::string& rest) {
+    size_t sp = line.find_first_of(" \t");
+    if (sp == std::string::npos) {
+        rest.clear();
+        return line;
+    }
+    rest = trim(line.substr(sp + 1));
+    return line.substr(0, sp);
+}
+
+template <class T>
+T number(const std::string& s, const char* what) {
+    T v{};
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size())
+        throw BadLine{std::string("expected ") + what + ", got '" + s + "'"};
+    return v;
+}
+
+double seconds(const std::string& s) {
+    try {
+        size_t used = 0;
+        double v = std::stod(s, &used);
+        if (used == s.size() && v >= 0 && v <= 3600) return v;
+    } catch (const std::exception&) {
+    }
+    throw BadLine{"expected seconds (0 to 3600), got '" + s + "'"};
+}
+
+Object* needObject(HeadlessApp& app, const std::string& name) {
+    if (name.empty()) throw BadLine{"expected an object name"};
+    Object* o = app.find(name);
+    if (!o) throw BadLine{"no object named '" + name + "'"};
+    return o;
+}
+
+}  // namespace
+
+ScenarioResult runScenario(HeadlessApp& app, std::istream& in, const std::string& source,
+                           std::ostream& out) {
+    ScenarioResult result;
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        std::string line = trim(raw);
+        if (line.empty() || line[0] == '#') continue;
+        std::string rest;
+        std::string cmd = firstWord(line, rest);
+        try {
+            if (cmd == "seed") {
+                app.world().reseed(number<uint64_t>(rest, "a seed"));
+            } else if (cmd == "size") {
+                auto x = rest.find('x');
+                if (x == std::string::npos) throw BadLine{"expected WIDTHxHEIGHT"};
+                int w = number<int>(rest.substr(0, x), "a width");
+                int h = number<int>(rest.substr(x + 1), "a height");
+                if (w < 1 || h < 1 || w > 10000 || h > 10000) throw BadLine{"size out of range"};
+                app.world().setScreenSize(w, h);
+            } else if (cmd == "load") {
+                if (rest.empty()) throw BadLine{"expected a screen number or name"};
+                bool digits = rest.find_first_not_of("0123456789") == std::string::npos;
+                if (digits) {
+                    int n = number<int>(rest, "a screen number");
+                    if (!app.world().hasScreen(n)) throw BadLine{"no screen " + rest};
+                    app.load(n);
+                } else {
+                    if (!app.world().hasScreen(rest))
+                        throw BadLine{"no screen named '" + rest + "'"};
+                    app.load(rest);
+                }
+            } else if (cmd == "step") {
+                app.step(rest.empty() ? 1 : number<int>(rest, "a frame count"));
+            } else if (cmd == "wait") {
+                app.stepSeconds(seconds(rest));
+            } else if (cmd == "press") {
+                needObject(app, rest);
+                app.press(rest);
+            } else if (cmd == "enter") {
+                needObject(app, rest);
+                app.enter(rest);
+            } else if (cmd == "release") {
+                app.release();
+            } else if (cmd == "click") {
+                needObject(app, rest);
+                app.click(rest);
+            } else if (cmd == "key") {
+                if (rest == "escape" || rest == "back")
+                    app.key(Key::Escape);
+                else
+                    throw BadLine{"unknown key '" + rest + "' (escape)"};
+            } else if (cmd == "set-int") {
+                std::string value;
+                std::string key = firstWord(rest, value);
+                if (key.empty() || value.empty()) throw BadLine{"expected: set-int KEY VALUE"};
+                app.prefs().setInt(key, number<int32_t>(value, "a 32-bit integer"));
+            } else if (cmd == "set-string") {
+                std::string value;
+                std::string key = firstWord(rest, value);
+                if (key.empty()) throw BadLine{"expected: set-string KEY VALUE"};
+                app.prefs().setString(key, value);
+            } else if (cmd == "expect-int" || cmd == "expect-string" || cmd == "expect-text") {
+                std::string value;
+                std::string key = firstWord(rest, value);
+                if (key.empty()) throw BadLine{"expected: " + cmd + " KEY VALUE"};
+                std::string actual;
+                if (cmd == "expect-int") {
+                    number<int32_t>(value, "a 32-bit integer");
+                    actual = std::to_string(app.prefs().getInt(key, 0));
+                } else if (cmd == "expect-string") {
+                    actual = app.prefs().getString(key);
+                } else {
+                    // expect-text NAME|TEXT: an object's text label
+                    auto bar = rest.find('|');
+                    if (bar == std::string::npos) throw BadLine{"expected: expect-text NAME|TEXT"};
+                    key = trim(rest.substr(0, bar));
+                    value = rest.substr(bar + 1);
+                    auto* t = needObject(app, key)->getInChildren<Text>();
+                    actual = t ? t->text : "";
+                }
+                if (actual != value) {
+                    out << source << ":" << lineNo << ": expected " << key << " = '" << value
+                        << "', found '" << actual << "'\n";
+                    result.exitStatus = 1;
+                }
+            } else if (cmd == "print") {
+                std::string what;
+                std::string arg = firstWord(rest, what);
+                if (arg == "tree") {
+                    out << (what.empty() ? app.tree() : app.tree(needObject(app, what))).dump(2)
+                        << "\n";
+                } else if (arg == "prefs") {
+                    out << app.preferences().dump(2) << "\n";
+                } else if (arg == "log") {
+                    for (auto& l : app.log().lines()) out << l << "\n";
+                } else if (arg == "opened") {
+                    if (app.os())
+                        for (auto& u : app.os()->opened()) out << u << "\n";
+                } else if (arg == "screen") {
+                    out << app.world().activeScreen() << "\n";
+                } else {
+                    throw BadLine{"print what? (tree [NAME], prefs, log, opened, screen)"};
+                }
+            } else {
+                throw BadLine{"unknown command '" + cmd + "'"};
+            }
+        } catch (const BadLine& bad) {
+            result.exitStatus = 2;
+            result.error = source + ":" + std::to_string(lineNo) + ": " + bad.what;
+            return result;
+        }
+        if (app.world().quitRequested()) {
+            if (app.world().exitStatus() != 0) result.exitStatus = app.world().exitStatus();
+            break;
+        }
+    }
+    return result;
+}
+
+}  // namespace cin

@@ -1,0 +1,76 @@
+// Tree and store dumps: what a player would see, as data.
+#include "backends/headless/TreeDump.h"
+
+#include <climits>
+
+#include "platform/lines.h"
+#include "platform/ui.h"
+
+namespace cin {
+
+namespace {
+nlohmann::json color(const Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
+nlohmann::json vec2(Vec2 v) {
+    return {v.x, v.y};
+}
+}  // namespace
+
+nlohmann::json dumpObject(const Object& o) {
+    nlohmann::json j;
+    j["name"] = o.name();
+    j["tag"] = o.tag();
+    j["active"] = o.activeSelf();
+    j["size"] = vec2(o.rect.size);
+    j["position"] = {o.rect.localPosition.x, o.rect.localPosition.y, o.rect.localPosition.z};
+    if (o.rect.localScale != Vec3{1, 1, 1})
+        j["scale"] = {o.rect.localScale.x, o.rect.localScale.y, o.rect.localScale.z};
+    if (o.rect.localEuler.z != 0) j["rotation"] = o.rect.localEuler.z;
+    if (auto* img = o.get<Image>()) {
+        j["picture"] = img->picture ? img->picture->name : "";
+        j["color"] = color(img->color);
+    }
+    if (auto* t = o.get<Text>()) {
+        j["text"] = t->text;
+        j["textColor"] = color(t->color);
+        j["fontSize"] = t->fontSize;
+    }
+    if (auto* tg = o.get<Toggle>()) j["on"] = tg->isOn();
+    if (auto* l = o.get<LineRenderer>()) {
+        j["line"] = {{"from", {l->points[0].x, l->points[0].y}},
+                     {"to", {l->points[1].x, l->points[1].y}},
+                     {"width", l->startWidth},
+                     {"material", l->material ? l->material->name : ""}};
+    }
+    auto kids = o.children();
+    if (!kids.empty()) {
+        j["children"] = nlohmann::json::array();
+        for (Object* c : kids) j["children"].push_back(dumpObject(*c));
+    }
+    return j;
+}
+
+nlohmann::json dumpWorld(const World& w) {
+    nlohmann::json j;
+    j["screen"] = w.activeScreen();
+    j["roots"] = nlohmann::json::array();
+    for (Object* r : w.roots())
+        if (!r->destroyed()) j["roots"].push_back(dumpObject(*r));
+    return j;
+}
+
+nlohmann::json dumpPreferences(const PreferenceStore& prefs) {
+    nlohmann::json j = nlohmann::json::object();
+    for (const std::string& k : prefs.keys()) {
+        // An integer key answers both fallbacks with its value; a string key answers each.
+        int32_t lo = prefs.getInt(k, INT32_MIN), hi = prefs.getInt(k, INT32_MAX);
+        if (lo == hi)
+            j[k] = lo;
+        else
+            j[k] = prefs.getString(k);
+    }
+    return j;
+}
+
+}  // namespace cin

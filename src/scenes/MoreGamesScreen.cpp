@@ -1,0 +1,12 @@
+// Screen 0: a plain stand-in until its layout is built.
+#include "scenes/Build.h"
+#include "scenes/Screens.h"
+
+namespace cin {
+
+void buildMoreGamesScreen(World&) {
+    Object* root = build::canvas("Canvas");
+    build::label("Title", root, "More games", 48, {1, 1, 1, 1}, {600, 100});
+}
+
+}  // namespace cin

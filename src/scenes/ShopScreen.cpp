@@ -1,0 +1,12 @@
+// Screen 4: a plain stand-in until its layout is built.
+#include "scenes/Build.h"
+#include "scenes/Screens.h"
+
+namespace cin {
+
+void buildShopScreen(World&) {
+    Object* root = build::canvas("Canvas");
+    build::label("Title", root, "Wallpaper shop", 48, {1, 1, 1, 1}, {600, 100});
+}
+
+}  // namespace cin
