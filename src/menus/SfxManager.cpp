@@ -1,0 +1,13 @@
+// The effect player registers itself once per game screen.
+#include "menus/SfxManager.h"
+
+#include "platform/scene.h"
+
+cin::Ref<SfxManager> SfxManager::sfxm;
+
+void SfxManager::onStart() {
+    if (!sfxm)
+        sfxm = this;
+    else
+        cin::scene::destroy(object());
+}

@@ -1,0 +1,24 @@
+// What a screen builder hands the builders of shared pieces (backgrounds, menus, adverts).
+#pragma once
+
+#include "platform/object.h"
+
+class GameManager;
+
+namespace cin {
+
+struct ScreenParts {
+    Object* canvas = nullptr;      // the screen's main canvas
+    Object* popups = nullptr;      // a canvas drawn above the main one (and above lines)
+    Object* background = nullptr;  // the image control that shows the chosen wallpaper
+    Object* topBar = nullptr;      // a strip at the top for navigation controls (may be null)
+};
+
+// Puts the chosen wallpaper of the twenty-wallpaper set on `parts.background`.
+void addBackground(ScreenParts& parts);
+// The game screen's menus, sound, review and level-label objects.
+void addGameScreenMenus(ScreenParts& parts, GameManager* gm);
+// The game screen's advert manager and its not-ready popup.
+void addGameScreenAds(ScreenParts& parts, GameManager* gm);
+
+}  // namespace cin
