@@ -1,0 +1,65 @@
+// The scenario runner: commands, and the errors it reports for bad scenarios.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "backends/headless/ScenarioRunner.h"
+
+namespace cin {
+namespace {
+
+ScenarioResult run(const std::string& script, std::string* out = nullptr) {
+    HeadlessApp app;
+    std::istringstream in(script);
+    std::ostringstream o;
+    auto r = runScenario(app, in, "test.txt", o);
+    if (out) *out = o.str();
+    return r;
+}
+
+TEST(ScenarioRunner, RunsCommandsAndPrintsTheStore) {
+    std::string out;
+    auto r = run("# a comment\n\nseed 3\nset-int L8 4\nset-string LevelType 10x10\nload 1\n"
+                 "step 2\nwait 0.5\nexpect-int L8 4\nprint prefs\n",
+                 &out);
+    EXPECT_EQ(r.exitStatus, 0) << r.error;
+    EXPECT_NE(out.find("\"LevelType\": \"10x10\""), std::string::npos) << out;
+    EXPECT_NE(out.find("\"L8\": 4"), std::string::npos) << out;
+}
+
+TEST(ScenarioRunner, FailedExpectationExitsWithOne) {
+    std::string out;
+    auto r = run("set-int L8 4\nexpect-int L8 5\n", &out);
+    EXPECT_EQ(r.exitStatus, 1);
+    EXPECT_NE(out.find("test.txt:2: expected L8 = '5', found '4'"), std::string::npos) << out;
+}
+
+struct BadLine {
+    std::string script;
+    std::string error;
+};
+
+class ScenarioErrors : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(ScenarioErrors, ReportLineNumberAndWhatIsWrongWithStatusTwo) {
+    auto r = run(GetParam().script);
+    EXPECT_EQ(r.exitStatus, 2);
+    EXPECT_EQ(r.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScenarioErrors,
+    ::testing::Values(BadLine{"load 1\njump\n", "test.txt:2: unknown command 'jump'"},
+                      BadLine{"step x\n", "test.txt:1: expected a frame count, got 'x'"},
+                      BadLine{"load 9\n", "test.txt:1: no screen 9"},
+                      BadLine{"load Nowhere\n", "test.txt:1: no screen named 'Nowhere'"},
+                      BadLine{"load 1\nclick Missing Button\n",
+                              "test.txt:2: no object named 'Missing Button'"},
+                      BadLine{"set-int Sound loud\n",
+                              "test.txt:1: expected a 32-bit integer, got 'loud'"},
+                      BadLine{"wait -1\n", "test.txt:1: expected seconds (0 to 3600), got '-1'"},
+                      BadLine{"key space\n", "test.txt:1: unknown key 'space' (escape)"},
+                      BadLine{"size 10by20\n", "test.txt:1: expected WIDTHxHEIGHT"}));
+
+}  // namespace
+}  // namespace cin
