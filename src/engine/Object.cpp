@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "engine/World.h"
+#include "platform/lines.h"
+#include "platform/ui.h"
 
 namespace cin {
 
@@ -21,6 +23,14 @@ bool Object::activeInHierarchy() const {
 void Object::attach(std::unique_ptr<Component> c) {
     c->object_ = this;
     Component* raw = c.get();
+    if (dynamic_cast<Image*>(raw)) kinds_ |= kImage;
+    if (dynamic_cast<Text*>(raw)) kinds_ |= kText;
+    if (dynamic_cast<GridLayout*>(raw)) kinds_ |= kGrid;
+    if (dynamic_cast<VerticalLayout*>(raw)) kinds_ |= kColumn;
+    if (dynamic_cast<ScrollView*>(raw)) kinds_ |= kScroll;
+    if (dynamic_cast<Mask*>(raw)) kinds_ |= kMask;
+    if (dynamic_cast<Canvas*>(raw)) kinds_ |= kCanvas;
+    if (dynamic_cast<LineRenderer*>(raw)) kinds_ |= kLine;
     components_.push_back(std::move(c));
     if (auto* b = dynamic_cast<Behaviour*>(raw)) world_->registerBehaviour(b);
 }

@@ -42,6 +42,7 @@ float scaleOf(Object* o) {
 }  // namespace
 
 void UiDispatch::reset() {
+    treeStable_ = false;
     hovered_.clear();
     pressed_ = {};
     dragging_ = {};
@@ -71,9 +72,14 @@ void UiDispatch::click(Object* control) {
 
 void UiDispatch::dispatch(World& w) {
     const InputSnapshot& in = w.input();
+    // A still pointer with no button change and no wheel cannot enter or press anything new.
+    bool still = !in.pointerDown && !in.pointerUp && in.wheel == 0 && in.pointer == lastPointer_ &&
+                 w.frameCount() > 1 && treeStable_;
+    lastPointer_ = in.pointer;
+    treeStable_ = true;
+    if (still) return;
     Object* hit = w.hitTest(in.pointer);
-    if (in.pointerDown || in.pointerHeld || in.pointerUp || !hovered_.empty() || hit)
-        enterEvents(hit);
+    enterEvents(hit);
 
     if (in.wheel != 0)
         if (Object* view = scrollViewAt(hit))

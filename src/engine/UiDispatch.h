@@ -15,6 +15,8 @@ class UiDispatch {
   public:
     void dispatch(World& w);
     void reset();
+    // Objects were created, moved or destroyed: test the pointer again even if it is still.
+    void treeChanged() { treeStable_ = false; }
 
   private:
     void enterEvents(Object* hit);
@@ -26,6 +28,8 @@ class UiDispatch {
     Vec2 pressAt_{};
     float lastY_ = 0;
     bool dragMoved_ = false;
+    Vec2 lastPointer_{-1, -1};
+    bool treeStable_ = false;
 };
 
 }  // namespace cin

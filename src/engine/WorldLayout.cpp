@@ -112,10 +112,10 @@ void World::layoutObject(Object* o, const ScreenTransform& parentTf, Vec2 parent
         o->rect.size = {parentSize.x - 2 * o->rect.stretchInset,
                         parentSize.y - 2 * o->rect.stretchInset};
     }
-    if (auto* g = o->get<GridLayout>()) layoutGrid(o, *g);
-    if (auto* v = o->get<VerticalLayout>()) layoutColumn(o, *v);
-    if (auto* sv = o->get<ScrollView>())
-        if (Object* content = sv->content.get()) {
+    if (o->has(Object::kGrid)) layoutGrid(o, *o->get<GridLayout>());
+    if (o->has(Object::kColumn)) layoutColumn(o, *o->get<VerticalLayout>());
+    if (o->has(Object::kScroll))
+        if (auto* sv = o->get<ScrollView>(); Object* content = sv->content.get()) {
             float range = std::max(0.0f, content->rect.size.y - o->rect.size.y);
             sv->offset = std::clamp(sv->offset, 0.0f, range);
             content->rect.localPosition.y =
@@ -131,7 +131,7 @@ void World::layout() {
     for (Object* r : roots_) {
         if (r->destroyed_) continue;
         ScreenTransform base;
-        if (auto* canvas = r->get<Canvas>()) {
+        if (auto* canvas = r->has(Object::kCanvas) ? r->get<Canvas>() : nullptr) {
             auto* scaler = r->get<CanvasScaler>();
             float s = scaler ? scaler->scaleFactorFor(w, h) : 1.0f;
             canvas->scaleFactor = s;
@@ -198,15 +198,17 @@ bool inside(const Object* o, Vec2 px) {
 }
 
 bool isTarget(const Object* o) {
-    if (auto* i = o->get<Image>(); i && i->raycastTarget) return true;
-    if (auto* t = o->get<Text>(); t && t->raycastTarget) return true;
+    if (o->has(Object::kImage))
+        if (auto* i = o->get<Image>(); i && i->raycastTarget) return true;
+    if (o->has(Object::kText))
+        if (auto* t = o->get<Text>(); t && t->raycastTarget) return true;
     return false;
 }
 }  // namespace
 
 Object* World::hitTestIn(Object* o, Vec2 px) const {
     if (o->destroyed_ || !o->activeSelf()) return nullptr;
-    if (o->get<Mask>() && !inside(o, px)) return nullptr;
+    if (o->has(Object::kMask) && !inside(o, px)) return nullptr;
     for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
         if (Object* h = hitTestIn(*it, px)) return h;
     if (isTarget(o) && inside(o, px)) return o;

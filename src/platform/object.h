@@ -102,6 +102,20 @@ class Object {
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // Which kinds of component the object carries, so the layout and input passes can skip
+    // objects without looking at each component.
+    enum Kind : uint32_t {
+        kImage = 1u << 0,
+        kText = 1u << 1,
+        kGrid = 1u << 2,
+        kColumn = 1u << 3,
+        kScroll = 1u << 4,
+        kMask = 1u << 5,
+        kCanvas = 1u << 6,
+        kLine = 1u << 7,
+    };
+    bool has(Kind k) const { return (kinds_ & k) != 0; }
+
   private:
     friend class World;
     friend class ObjectRef;
@@ -116,6 +130,7 @@ class Object {
     bool active_ = true;
     bool destroyed_ = false;
     bool persistent_ = false;
+    uint32_t kinds_ = 0;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
