@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
     Alignments, GridTest,
     ::testing::Values(GridCase{Alignment::UpperLeft, 3, 4, {-275, 280}, {-275, 235}},
                       GridCase{Alignment::MiddleCenter, 3, 4, {-60, 22.5f}, {-60, -22.5f}},
-                      GridCase{Alignment::LowerRight, 3, 4, {155, -215}, {155, -260}},
+                      GridCase{Alignment::LowerRight, 3, 4, {155, -235}, {155, -280}},
                       GridCase{Alignment::MiddleCenter, 2, 3, {-30, 22.5f}, {-30, -22.5f}}));
 
 TEST_F(UiTest, SiblingMoveChangesTheGridOrder) {
