@@ -71,6 +71,7 @@ Object* HeadlessApp::find(const std::string& name) const {
 }
 
 Vec2 HeadlessApp::centreOf(const Object* o) const {
+    world_->layout();  // objects made since the last frame have no screen place yet
     return o->screen.apply({0, 0});
 }
 
