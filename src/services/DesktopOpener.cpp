@@ -1,0 +1,140 @@
+// Checking addresses and starting the desktop opener with posix_spawnp, reaped off the main thread.
+#include "services/DesktopOpener.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+extern char** environ;
+
+namespace cin {
+namespace {
+
+constexpr size_t kLoggedLength = 200;
+
+bool isAsciiAlpha(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Why `url` may not be opened, or "" when it may.
+std::string refusal(const std::string& url) {
+    if (url.empty()) return "it is empty";
+    // The opener would take it for an option.
+    if (url[0] == '-') return "it starts with '-'";
+    for (const char c : url) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) return "it contains a control character";
+        if (byte == ' ') return "it contains whitespace";
+        if (byte >= 0x80) return "it contains non-ASCII bytes (they must be percent-encoded)";
+    }
+    const size_t colon = url.find(':');
+    if (colon == std::string::npos || colon == 0 || !isAsciiAlpha(url[0])) {
+        return "it has no scheme";
+    }
+    std::string scheme;
+    for (size_t i = 0; i < colon; ++i) {
+        const char c = url[i];
+        if (!isAsciiAlpha(c) && !isAsciiDigit(c) && c != '+' && c != '-' && c != '.') {
+            return "it has no scheme";
+        }
+        scheme += asciiLower(c);
+    }
+    const std::string rest = url.substr(colon + 1);
+    if (scheme == "http" || scheme == "https") {
+        if (rest.size() < 3 || rest.compare(0, 2, "//") != 0 || rest[2] == '/' || rest[2] == '?' ||
+            rest[2] == '#') {
+            return "it names no host";
+        }
+        return "";
+    }
+    if (scheme == "mailto") return rest.empty() ? "it names no recipient" : "";
+    return "the scheme \"" + scheme + "\" is not one of http, https and mailto";
+}
+
+// The address as it may appear on one log line: no control bytes, shortened if long.
+std::string forLog(const std::string& url) {
+    static const char* const kHex = "0123456789abcdef";
+    std::string out;
+    for (const char c : url.substr(0, kLoggedLength)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7f || c == '"' || c == '\\') {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    if (url.size() > kLoggedLength) out += "...";
+    return out;
+}
+
+// Starts `program` with the single argument `arg`; returns the child, or the errno on failure.
+int spawn(const std::string& program, const std::string& arg, pid_t& child) {
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attr;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawnattr_init(&attr);
+    // The opener gets no input and none of the game's files; and it runs in its own session, so
+    // the browser it starts lives on when the game's terminal goes away.
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
+    std::string arg0 = program;
+    std::string arg1 = arg;
+    char* argv[] = {arg0.data(), arg1.data(), nullptr};
+    const int err = posix_spawnp(&child, program.c_str(), &actions, &attr, argv, environ);
+    posix_spawnattr_destroy(&attr);
+    posix_spawn_file_actions_destroy(&actions);
+    return err;
+}
+
+}  // namespace
+
+DesktopOpener::DesktopOpener(LogSink& log, std::function<void(int)> onQuit, std::string opener)
+    : log_(log), onQuit_(std::move(onQuit)), opener_(std::move(opener)) {}
+
+void DesktopOpener::openUrl(const std::string& url) {
+    const std::string why = refusal(url);
+    if (!why.empty()) {
+        log_.write("Refused to open the address \"" + forLog(url) + "\": " + why);
+        return;
+    }
+    pid_t child = 0;
+    if (const int err = spawn(opener_, url, child); err != 0) {
+        log_.write("Could not start " + opener_ + " to open \"" + forLog(url) +
+                   "\": " + std::error_code(err, std::generic_category()).message());
+        return;
+    }
+    // The frame goes on at once; a waiter of its own collects the opener's exit status, so no
+    // zombie is left behind. It touches nothing but the child's pid.
+    try {
+        std::thread([child] {
+            int status = 0;
+            while (waitpid(child, &status, 0) == -1 && errno == EINTR) {
+            }
+        }).detach();
+    } catch (const std::system_error& e) {
+        log_.write("Started " + opener_ + " for \"" + forLog(url) + "\" but cannot wait for it (" +
+                   e.what() + "); it stays a zombie until exit");
+    }
+}
+
+void DesktopOpener::quit(int status) {
+    if (onQuit_) onQuit_(status);
+}
+
+}  // namespace cin
