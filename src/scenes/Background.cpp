@@ -1,8 +1,14 @@
-// The wallpaper behind a screen (the chosen wallpaper is applied by the shop's work).
+// The wallpaper behind a screen: a Background_Handler puts the chosen wallpaper of the
+// twenty-wallpaper set on the screen's background image.
+#include "scenes/Build.h"
 #include "scenes/ScreenParts.h"
+#include "wallpapers/Background_Handler.h"
 
 namespace cin {
 
-void addBackground(ScreenParts&) {}
+void addBackground(ScreenParts& parts) {
+    auto* handler = build::node("Background_Handler", parts.canvas)->add<Background_Handler>();
+    if (parts.background) handler->St = parts.background->get<Image>();
+}
 
 }  // namespace cin
