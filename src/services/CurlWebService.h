@@ -1,0 +1,83 @@
+// Web requests of a desktop run: libcurl transfers on one worker thread, pictures decoded by
+// SDL_image.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/web.h"
+
+namespace cin {
+
+struct CurlWebOptions {
+    std::chrono::milliseconds connectTimeout{10000};
+    std::chrono::milliseconds totalTimeout{30000};  // for the whole transfer, redirects included
+    // A PEM file of certificate authorities used instead of the default bundle, e.g. the sample
+    // feed server's own certificate. Verification always stays on.
+    std::string caFile;
+};
+
+// Every request runs on the service's own worker thread, and every completion callback is called
+// on that thread, never on the caller's; the platform layer hands replies to the main loop. A
+// callback must not destroy the service. After the destructor returns no callback runs again:
+// transfers still in flight are abandoned without a reply. Should libcurl fail to start, the
+// service logs why and answers each request at once, on the caller's thread, with a network error.
+//
+// Reachability: the environment variable CINDRALO_NETWORK, read when the service is made, set to
+// "on" or "off" overrides what the network interfaces say (for tests, and for trying the sample
+// feed server on a machine without a network).
+class CurlWebService : public WebService {
+  public:
+    using Options = CurlWebOptions;
+
+    static constexpr size_t kMaxReplyBytes = 1024 * 1024;
+    static constexpr size_t kMaxPictureBytes = 4 * 1024 * 1024;
+    // Decoded pictures are at most this wide and high, so at most 16 Mpixel (64 MiB of RGBA).
+    static constexpr int kMaxPictureSide = 4096;
+
+    // `log` receives the service's own failures (libcurl or SDL_image unusable), written only from
+    // the constructing thread; it must outlive the service.
+    explicit CurlWebService(LogSink& log, Options options = {});
+    CurlWebService(const CurlWebService&) = delete;
+    CurlWebService& operator=(const CurlWebService&) = delete;
+    ~CurlWebService() override;
+
+    // A POST of `fields` in order, URL-encoded. Any HTTP status is a reply; only a failure to get
+    // one (connection, name, TLS, time-out, a reply over kMaxReplyBytes) is a network error.
+    void postForm(const std::string& url, const FormFields& fields,
+                  std::function<void(WebReply)> done) override;
+    // A GET decoded as a PNG or JPEG picture, named after the address's last path segment.
+    void getPicture(const std::string& url, std::function<void(PictureReply)> done) override;
+    // An interface that is up, not loopback, with an IPv4 or IPv6 address; see CINDRALO_NETWORK.
+    bool networkReachable() override;
+
+    struct Transfer;  // one request on its way; defined beside the worker
+
+  private:
+    // Queues a transfer for the worker; when libcurl could not start, fails it at once instead.
+    void submit(std::unique_ptr<Transfer> transfer);
+    void run();
+    // Starts a queued transfer on the worker, or replies with the reason it cannot start.
+    void begin(std::unique_ptr<Transfer> transfer);
+
+    Options options_;
+    std::optional<bool> networkOverride_;
+    bool curlReady_ = false;   // curl_global_init succeeded
+    std::string unavailable_;  // why no request can be made, when libcurl could not start
+    void* multi_ = nullptr;    // the CURLM handle (CURLM is void), kept out of this header
+
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<Transfer>> queued_;  // guarded by mutex_
+    bool stopping_ = false;                          // guarded by mutex_
+    std::vector<std::unique_ptr<Transfer>> active_;  // worker thread only
+    std::thread worker_;
+};
+
+}  // namespace cin
