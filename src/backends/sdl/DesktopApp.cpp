@@ -1,0 +1,218 @@
+// The desktop loop: events in, one engine frame, drawing only when the picture changed, and
+// sleeping in SDL_WaitEventTimeout when nothing is going on.
+#include "backends/sdl/DesktopApp.h"
+
+#include <time.h>
+
+#include <algorithm>
+#include <random>
+
+#include "backends/sdl/MixerAudio.h"
+#include "backends/sdl/RendererChoice.h"
+#include "backends/sdl/WakingWebService.h"
+#include "scenes/Screens.h"
+#include "services/CurlWebService.h"
+#include "services/DesktopOpener.h"
+#include "services/SqlitePreferenceStore.h"
+
+namespace cin {
+
+namespace {
+
+// Even an idle loop looks again this often, so work the game does without telling the engine
+// (a per-frame check of some state) shows within this delay.
+constexpr int kIdleWakeMs = 500;
+// A frame after a long stall (a dragged window, a suspended laptop) counts as this long at most.
+constexpr double kMaxStep = 0.1;
+
+double threadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+std::string windowError(const char* what) {
+    return std::string("cannot open a window (") + what + ": " + SDL_GetError() +
+           "); try --headless --script FILE, or run under xvfb-run";
+}
+
+}  // namespace
+
+std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, std::string& error) {
+    std::unique_ptr<DesktopApp> app(new DesktopApp(options));
+    // A click that brings the window forward is also a click in the game.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = windowError("SDL video");
+        return nullptr;
+    }
+    app->sdlStarted_ = true;
+    app->window_ =
+        SDL_CreateWindow("Cindralo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!app->window_) {
+        error = windowError("window");
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(app->window_, 180, 320);
+    ChosenRenderer chosen = chooseRenderer(app->window_);
+    if (!chosen.renderer) {
+        error = windowError(chosen.why.c_str());
+        return nullptr;
+    }
+    app->renderer_ = chosen.renderer;
+    app->vsync_ = chosen.vsync;
+    if (options.timing) app->log_.write("drawing with the " + chosen.why);
+    app->text_ = TextCache::open(app->renderer_, options.fonts, error);
+    if (!app->text_) return nullptr;
+    app->tree_ = std::make_unique<TreeRenderer>(app->renderer_, *app->text_);
+
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(app->window_, &mode) == 0 && mode.refresh_rate > 0)
+        app->frameSeconds_ = 1.0 / mode.refresh_rate;
+    app->wakeEvent_ = SDL_RegisterEvents(1);
+
+    Services s;
+    std::string prefsPath =
+        options.prefsFile.empty() ? defaultPreferencesPath() : options.prefsFile;
+    if (prefsPath.empty())
+        app->log_.write("no home or data directory: progress is kept only until the game ends");
+    s.prefs = SqlitePreferenceStore::open(prefsPath, app->log_);
+    s.audio = std::make_unique<MixerAudio>(app->log_);
+    CurlWebService::Options web;
+    web.caFile = options.caFile;
+    s.web = std::make_unique<WakingWebService>(std::make_unique<CurlWebService>(app->log_, web),
+                                               app->wakeEvent_);
+    s.log = std::make_unique<ConsoleLog>();
+    const uint64_t seed = options.seed ? *options.seed : std::random_device()();
+    app->world_ = std::make_unique<World>(std::move(s), seed);
+    World* world = app->world_.get();
+    app->world_->replaceOs(std::make_unique<DesktopOpener>(
+        app->log_, [world](int status) { world->requestQuit(status); }));
+    registerScreens(*app->world_);
+    app->updateSizes();
+    return app;
+}
+
+DesktopApp::~DesktopApp() {
+    // The world's objects and services go first, then what draws, then SDL itself.
+    world_.reset();
+    tree_.reset();
+    text_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlStarted_) SDL_Quit();
+}
+
+void DesktopApp::updateSizes() {
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (SDL_GetRendererOutputSize(renderer_, &dw, &dh) != 0 || dw <= 0 || dh <= 0) {
+        dw = ww;
+        dh = wh;
+    }
+    input_.setSizes(ww, wh, dw, dh);
+    world_->setScreenSize(dw, dh);
+}
+
+bool DesktopApp::handle(const SDL_Event& e) {
+    if (e.type == SDL_QUIT) {
+        closeAsked_ = true;
+        return true;
+    }
+    if (e.type == wakeEvent_) return true;
+    if (e.type == SDL_WINDOWEVENT) {
+        switch (e.window.event) {
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESTORED:
+                redraw_ = true;
+                break;
+            default:
+                break;
+        }
+    }
+    return input_.handle(e) || redraw_;
+}
+
+bool DesktopApp::step(bool& idle) {
+    const double cpuStart = threadCpuMs();
+    inputArrived_ = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) inputArrived_ |= handle(e);
+    if (closeAsked_) {
+        world_->requestQuit(0);
+        return false;
+    }
+    updateSizes();
+
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double freq = double(SDL_GetPerformanceFrequency());
+    double dt = lastTick_ == 0 ? frameSeconds_ : double(now - lastTick_) / freq;
+    dt = std::clamp(dt, 0.0, kMaxStep);
+    lastTick_ = now;
+
+    const InputSnapshot in = input_.take();
+    const bool dragging = in.pointerHeld;
+    world_->frame(in, float(dt));
+    const uint64_t signature = tree_->prepare(*world_);
+    const bool changed = !shown_ || *shown_ != signature;
+    if (changed || redraw_) {
+        tree_->draw();
+        SDL_RenderPresent(renderer_);
+        shown_ = signature;
+        redraw_ = false;
+        if (!presentedOnce_) {
+            presentedOnce_ = true;
+            if (options_.timing) {
+                auto ms = std::chrono::duration<double, std::milli>(
+                              std::chrono::steady_clock::now() - options_.started)
+                              .count();
+                log_.write("first frame presented after " + std::to_string(int(ms + 0.5)) + " ms");
+            }
+        }
+    }
+    world_->endOfFrame();
+    if (world_->quitRequested()) return false;
+    if (changed) tree_->pictures().dropUnused();
+    if (options_.timing && dragging) dragFrameCpuMs_.push_back(threadCpuMs() - cpuStart);
+
+    idle = !world_->busy() && !inputArrived_ && !changed && !input_.pending() && !dragging;
+    // Without a display that paces presenting, the loop keeps to the display's rate itself.
+    if (!idle && (!vsync_ || !changed)) {
+        const double spent = double(SDL_GetPerformanceCounter() - now) / freq;
+        const double left = frameSeconds_ - spent;
+        if (left > 0.001) SDL_Delay(Uint32(left * 1000));
+    }
+    return true;
+}
+
+int DesktopApp::run() {
+    world_->loadScreen(0);
+    bool idle = false;
+    while (step(idle)) {
+        if (!idle) continue;
+        // Waits without taking the event: the next pass reads it with the rest.
+        SDL_WaitEventTimeout(nullptr, kIdleWakeMs);
+        // Time asleep is not game time: the next frame is an ordinary one.
+        lastTick_ = SDL_GetPerformanceCounter() -
+                    Uint64(frameSeconds_ * double(SDL_GetPerformanceFrequency()));
+    }
+    if (options_.timing) reportSummary();
+    return world_->exitStatus();
+}
+
+void DesktopApp::reportSummary() const {
+    if (dragFrameCpuMs_.empty()) return;
+    std::vector<double> v = dragFrameCpuMs_;
+    std::sort(v.begin(), v.end());
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "while dragging: %zu frames, CPU per frame median %.2f ms, 90th percentile "
+                  "%.2f ms",
+                  v.size(), v[v.size() / 2], v[v.size() * 9 / 10]);
+    // The log of a stopping game still reaches standard error.
+    ConsoleLog().write(line);
+}
+
+}  // namespace cin

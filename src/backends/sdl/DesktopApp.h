@@ -1,0 +1,80 @@
+// The desktop game: a resizable window, the real services, and the frame loop that sleeps
+// when nothing moves.
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backends/sdl/ConsoleLog.h"
+#include "backends/sdl/PointerInput.h"
+#include "backends/sdl/TextCache.h"
+#include "backends/sdl/TreeRenderer.h"
+#include "engine/World.h"
+
+namespace cin {
+
+struct DesktopOptions {
+    int width = 540;  // window size at the start, in window coordinates
+    int height = 960;
+    std::optional<uint64_t> seed;  // none: a new board sequence every run
+    std::string prefsFile;         // empty: the user's data directory
+    std::string caFile;            // extra certificate authorities for web requests
+    FontFiles fonts;
+    // Reports start-up and per-frame costs on standard error (CINDRALO_TIMING=1).
+    bool timing = false;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+};
+
+class DesktopApp {
+  public:
+    // Opens the window and the services. On failure returns nullptr with a one-line reason.
+    static std::unique_ptr<DesktopApp> create(const DesktopOptions& options, std::string& error);
+    ~DesktopApp();
+    DesktopApp(const DesktopApp&) = delete;
+    DesktopApp& operator=(const DesktopApp&) = delete;
+
+    // Starts on screen 0 and runs until the game quits or the window closes; the exit status.
+    int run();
+
+    World& world() { return *world_; }
+    SDL_Window* window() { return window_; }
+    // One pass of the loop: takes the waiting events, runs a frame, draws it if it changed.
+    // Returns false once the game is to end. `idle` says whether the next pass may sleep.
+    bool step(bool& idle);
+
+  private:
+    explicit DesktopApp(const DesktopOptions& options) : options_(options) {}
+    // Takes one event; returns true when it is something the next frame must see.
+    bool handle(const SDL_Event& e);
+    void updateSizes();
+    void reportSummary() const;
+
+    DesktopOptions options_;
+    ConsoleLog log_;  // for the services; outlives the world
+    bool sdlStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool vsync_ = false;
+    std::unique_ptr<TextCache> text_;
+    std::unique_ptr<TreeRenderer> tree_;
+    std::unique_ptr<World> world_;
+    PointerInput input_;
+    Uint32 wakeEvent_ = 0;
+
+    bool closeAsked_ = false;
+    bool redraw_ = true;  // the window needs drawing even if the frame did not change
+    bool inputArrived_ = false;
+    bool presentedOnce_ = false;
+    std::optional<uint64_t> shown_;  // signature of the frame on the screen
+    uint64_t lastTick_ = 0;
+    double frameSeconds_ = 1.0 / 60;
+    std::vector<double> dragFrameCpuMs_;
+};
+
+}  // namespace cin

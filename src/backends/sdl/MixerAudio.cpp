@@ -1,0 +1,168 @@
+// The mixer output: clips converted once to the device format and played in place.
+#include "backends/sdl/MixerAudio.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace cin {
+
+namespace {
+constexpr int kFirstChannels = 32;
+constexpr int kOneShotChannels = 16;  // always left free for effects
+
+int mixVolume(float v) {
+    return int(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
+}  // namespace
+
+MixerAudio::MixerAudio(LogSink& log) : log_(log) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log_.write(std::string("no audio device: ") + SDL_GetError() + "; the game runs silently");
+        return;
+    }
+    audioInit_ = true;
+    if (Mix_OpenAudioDevice(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 1024, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) !=
+        0) {
+        log_.write(std::string("no audio device: ") + Mix_GetError() + "; the game runs silently");
+        return;
+    }
+    int channels = 0;
+    Mix_QuerySpec(&frequency_, &format_, &channels);
+    channels_ = channels;
+    Mix_AllocateChannels(kFirstChannels);
+    open_ = true;
+}
+
+MixerAudio::~MixerAudio() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        for (auto& [key, c] : clips_)
+            if (c.chunk) Mix_FreeChunk(c.chunk);
+        Mix_CloseAudio();
+    }
+    if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudio::chunk(const AudioClip& clip) {
+    if (!open_ || !clip || clip->samples.empty() || clip->sampleRate <= 0 || clip->channels < 1 ||
+        clip->channels > 8)
+        return nullptr;
+    if (auto it = clips_.find(clip.get()); it != clips_.end()) {
+        const auto& held = it->second.clip;
+        if (!held.expired() && !held.owner_before(clip) && !clip.owner_before(held))
+            return it->second.chunk;
+        // A freed clip's address came back for a new clip.
+        if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
+        clips_.erase(it);
+    }
+    dropUnusedClips();
+    Converted c;
+    c.clip = clip;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(clip->channels), clip->sampleRate, format_,
+                          Uint8(channels_), frequency_) < 0) {
+        log_.write("cannot convert sound '" + clip->name + "': " + SDL_GetError());
+        return nullptr;
+    }
+    const size_t bytes = clip->samples.size() * sizeof(int16_t);
+    cvt.len = int(bytes);
+    c.pcm.resize(bytes * size_t(std::max(1, cvt.len_mult)));
+    std::memcpy(c.pcm.data(), clip->samples.data(), bytes);
+    if (cvt.needed) {
+        cvt.buf = c.pcm.data();
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            log_.write("cannot convert sound '" + clip->name + "': " + SDL_GetError());
+            return nullptr;
+        }
+        c.pcm.resize(size_t(cvt.len_cvt));
+        c.pcm.shrink_to_fit();
+    }
+    c.chunk = Mix_QuickLoad_RAW(c.pcm.data(), Uint32(c.pcm.size()));
+    if (!c.chunk) {
+        log_.write("cannot load sound '" + clip->name + "': " + Mix_GetError());
+        return nullptr;
+    }
+    Mix_Chunk* out = c.chunk;
+    clips_[clip.get()] = std::move(c);
+    return out;
+}
+
+void MixerAudio::dropUnusedClips() {
+    const int channels = Mix_AllocateChannels(-1);
+    for (auto it = clips_.begin(); it != clips_.end();) {
+        bool sounding = false;
+        for (int ch = 0; ch < channels && !sounding; ++ch)
+            sounding = Mix_Playing(ch) && Mix_GetChunk(ch) == it->second.chunk;
+        // A clip nobody holds may still be finishing an effect: it goes once it is silent.
+        if (it->second.clip.expired() && !sounding) {
+            Mix_FreeChunk(it->second.chunk);
+            it = clips_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+int MixerAudio::channelFor(uint64_t source) {
+    SourceState& s = sources_[source];
+    if (s.channel >= 0) return s.channel;
+    if (!freeSourceChannels_.empty()) {
+        s.channel = freeSourceChannels_.back();
+        freeSourceChannels_.pop_back();
+        return s.channel;
+    }
+    s.channel = reserved_++;
+    if (Mix_AllocateChannels(-1) < reserved_ + kOneShotChannels)
+        Mix_AllocateChannels(reserved_ + kOneShotChannels);
+    return s.channel;
+}
+
+void MixerAudio::play(uint64_t source, const AudioClip& clip, bool loop, float volume) {
+    Mix_Chunk* c = chunk(clip);
+    if (!c) return;
+    const int ch = channelFor(source);
+    SourceState& s = sources_[source];
+    Mix_Volume(ch, mixVolume(volume));
+    if (s.clip == clip.get() && s.paused) {
+        Mix_Resume(ch);
+        s.paused = false;
+        return;
+    }
+    // Music asked to play while it plays keeps going; anything else starts from the top.
+    if (s.clip == clip.get() && loop && Mix_Playing(ch)) return;
+    Mix_PlayChannel(ch, c, loop ? -1 : 0);
+    s.clip = clip.get();
+    s.paused = false;
+}
+
+void MixerAudio::pause(uint64_t source) {
+    auto it = sources_.find(source);
+    if (!open_ || it == sources_.end()) return;
+    Mix_Pause(it->second.channel);
+    it->second.paused = true;
+}
+
+void MixerAudio::stop(uint64_t source) {
+    auto it = sources_.find(source);
+    if (!open_ || it == sources_.end()) return;
+    Mix_HaltChannel(it->second.channel);
+    freeSourceChannels_.push_back(it->second.channel);
+    sources_.erase(it);
+}
+
+void MixerAudio::playOneShot(uint64_t, const AudioClip& clip, float volume) {
+    Mix_Chunk* c = chunk(clip);
+    if (!c) return;
+    // The volume is set before the effect starts, so not one sample plays at another's volume.
+    // Every free channel busy: this effect is dropped rather than cutting another short.
+    const int channels = Mix_AllocateChannels(-1);
+    for (int ch = reserved_; ch < channels; ++ch)
+        if (!Mix_Playing(ch)) {
+            Mix_Volume(ch, mixVolume(volume));
+            Mix_PlayChannel(ch, c, 0);
+            return;
+        }
+}
+
+}  // namespace cin

@@ -1,0 +1,376 @@
+// The tree walk that lists a frame, and the drawing of that list.
+#include "backends/sdl/TreeRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/lines.h"
+#include "platform/ui.h"
+
+namespace cin {
+
+namespace {
+
+constexpr double kRadToDeg = 57.29577951308232;
+constexpr float kTurnEpsilon = 1e-4f;
+
+Uint8 channel(float v) {
+    return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color toSdl(const Color& c) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+// How an object's rectangle lands on the screen: its centre, its size in pixels, its turn.
+struct Placement {
+    SDL_FPoint centre;
+    float w, h;    // pixels
+    float sx, sy;  // pixels per layout unit along the rectangle's own axes
+    double angle;  // degrees, clockwise on the screen
+    bool turned;
+    bool mirrored;
+};
+
+Placement place(const Object* o) {
+    const ScreenTransform& t = o->screen;
+    Placement p;
+    Vec2 c = t.apply({0, 0});
+    p.centre = {c.x, c.y};
+    p.sx = std::hypot(t.a, t.b);
+    p.sy = std::hypot(t.c, t.d);
+    p.w = o->rect.size.x * p.sx;
+    p.h = o->rect.size.y * p.sy;
+    p.turned = std::abs(t.b) > kTurnEpsilon * p.sx || std::abs(t.c) > kTurnEpsilon * p.sy;
+    p.angle = p.turned ? std::atan2(t.b, t.a) * kRadToDeg : 0;
+    // Layout y points up and the screen's down, so an unmirrored transform has a negative
+    // determinant.
+    p.mirrored = t.a * t.d - t.b * t.c > 0;
+    return p;
+}
+
+// The screen-space box around an object's rectangle.
+SDL_FRect bounds(const Object* o) {
+    const ScreenTransform& t = o->screen;
+    float hw = o->rect.size.x / 2, hh = o->rect.size.y / 2;
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (Vec2 corner : {Vec2{-hw, -hh}, Vec2{hw, -hh}, Vec2{hw, hh}, Vec2{-hw, hh}}) {
+        Vec2 p = t.apply(corner);
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
+    return out;
+}
+
+}  // namespace
+
+TreeRenderer::TreeRenderer(SDL_Renderer* renderer, TextCache& text)
+    : renderer_(renderer), text_(text), pictures_(renderer) {}
+
+// --- the signature: FNV-1a over every value that reaches the screen
+
+void TreeRenderer::mix(uint64_t v) {
+    for (int i = 0; i < 8; ++i) {
+        signature_ ^= (v >> (8 * i)) & 0xff;
+        signature_ *= 1099511628211ull;
+    }
+}
+void TreeRenderer::mix(float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    mix(uint64_t(bits));
+}
+void TreeRenderer::mix(const std::string& s) {
+    mix(uint64_t(s.size()));
+    for (unsigned char ch : s) {
+        signature_ ^= ch;
+        signature_ *= 1099511628211ull;
+    }
+}
+void TreeRenderer::mix(SDL_Color c) {
+    mix(uint64_t(c.r) | uint64_t(c.g) << 8 | uint64_t(c.b) << 16 | uint64_t(c.a) << 24);
+}
+
+// --- listing a frame
+
+uint64_t TreeRenderer::prepare(const World& world) {
+    cmds_.clear();
+    pictureCmds_.clear();
+    solidCmds_.clear();
+    textCmds_.clear();
+    lineCmds_.clear();
+    clips_.clear();
+    clipStack_.clear();
+    mesh_.clear();
+    signature_ = 1469598103934665603ull;
+    Vec2 size = world.screenSize();
+    width_ = int(size.x);
+    height_ = int(size.y);
+    mix(uint64_t(width_) << 32 | uint64_t(height_));
+    clipStack_.push_back({0, 0, width_, height_});
+    for (Object* root : world.drawOrder()) visit(world, root);
+    return signature_;
+}
+
+bool TreeRenderer::visible(const SDL_FRect& box) const {
+    const SDL_Rect& clip = clipStack_.back();
+    return box.x < float(clip.x + clip.w) && box.x + box.w > float(clip.x) &&
+           box.y < float(clip.y + clip.h) && box.y + box.h > float(clip.y);
+}
+
+void TreeRenderer::visit(const World& world, const Object* o) {
+    if (!o->activeSelf() || o->destroyed()) return;
+    for (const auto& c : o->components()) {
+        if (auto* img = dynamic_cast<const Image*>(c.get())) {
+            addImage(o, *img);
+        } else if (auto* txt = dynamic_cast<const Text*>(c.get())) {
+            addText(o, *txt);
+        } else if (auto* line = dynamic_cast<const LineRenderer*>(c.get())) {
+            addLine(world, *line);
+        }
+    }
+    const std::vector<Object*> kids = o->children();
+    if (kids.empty()) return;
+    const bool masks = o->get<Mask>() != nullptr;
+    if (masks) {
+        SDL_FRect b = bounds(o);
+        SDL_Rect own{int(std::floor(b.x)), int(std::floor(b.y)), 0, 0};
+        own.w = int(std::ceil(b.x + b.w)) - own.x;
+        own.h = int(std::ceil(b.y + b.h)) - own.y;
+        SDL_Rect clip = intersect(clipStack_.back(), own);
+        if (clip.w <= 0 || clip.h <= 0) return;  // nothing of the children can show
+        clipStack_.push_back(clip);
+        clips_.push_back(clip);
+        cmds_.push_back({Kind::Clip, clips_.size() - 1});
+        mix(uint64_t(clip.x) << 32 | uint64_t(uint32_t(clip.y)));
+        mix(uint64_t(clip.w) << 32 | uint64_t(uint32_t(clip.h)));
+    }
+    for (const Object* k : kids) visit(world, k);
+    if (masks) {
+        clipStack_.pop_back();
+        clips_.push_back(clipStack_.back());
+        cmds_.push_back({Kind::Unclip, clips_.size() - 1});
+        mix(uint64_t(0xC11F));
+    }
+}
+
+void TreeRenderer::addImage(const Object* o, const Image& img) {
+    if (img.color.a <= 0 || o->rect.size.x <= 0 || o->rect.size.y <= 0) return;
+    if (!visible(bounds(o))) return;
+    const Placement p = place(o);
+    const SDL_Color color = toSdl(img.color);
+    const PictureData* pic = img.picture.get();
+    if (!pic || pic->width <= 0 || pic->height <= 0) {
+        SolidCmd s;
+        const ScreenTransform& t = o->screen;
+        float hw = o->rect.size.x / 2, hh = o->rect.size.y / 2;
+        int i = 0;
+        for (Vec2 corner : {Vec2{-hw, hh}, Vec2{hw, hh}, Vec2{hw, -hh}, Vec2{-hw, -hh}}) {
+            Vec2 q = t.apply(corner);
+            s.corners[i++] = {q.x, q.y};
+            mix(q.x);
+            mix(q.y);
+        }
+        s.color = color;
+        s.axisAligned = !p.turned;
+        mix(color);
+        solidCmds_.push_back(s);
+        cmds_.push_back({Kind::Solid, solidCmds_.size() - 1});
+        return;
+    }
+    const SDL_RendererFlip flip = p.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    float w = p.w, h = p.h;
+    if (img.preserveAspect) {
+        float aspect = float(pic->width) / float(pic->height);
+        if (w / h > aspect)
+            w = h * aspect;
+        else
+            h = w / aspect;
+    }
+    const float x0 = p.centre.x - w / 2, y0 = p.centre.y - h / 2;
+    const float x1 = x0 + w, y1 = y0 + h;
+    const int* border = pic->border;
+    const bool sliced = border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0;
+    if (!sliced) {
+        addPicturePiece(img.picture, {0, 0, pic->width, pic->height}, x0, y0, x1, y1, p.centre,
+                        p.angle, flip, color);
+        return;
+    }
+    // Nine slices: the border keeps its size (a picture pixel per layout unit) while the
+    // middle stretches; a rectangle smaller than its borders shrinks them evenly.
+    const int l = border[0], t = border[1], r = border[2], b = border[3];
+    float kx = (l + r) * p.sx > w ? w / ((l + r) * p.sx) : 1.0f;
+    float ky = (t + b) * p.sy > h ? h / ((t + b) * p.sy) : 1.0f;
+    const float xs[4] = {x0, x0 + l * p.sx * kx, x1 - r * p.sx * kx, x1};
+    const float ys[4] = {y0, y0 + t * p.sy * ky, y1 - b * p.sy * ky, y1};
+    const int us[4] = {0, l, pic->width - r, pic->width};
+    const int vs[4] = {0, t, pic->height - b, pic->height};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            SDL_Rect src{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
+            if (src.w <= 0 || src.h <= 0 || xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row])
+                continue;
+            addPicturePiece(img.picture, src, xs[col], ys[row], xs[col + 1], ys[row + 1], p.centre,
+                            p.angle, flip, color);
+        }
+}
+
+void TreeRenderer::addPicturePiece(const Picture& pic, SDL_Rect src, float x0, float y0, float x1,
+                                   float y1, const SDL_FPoint& centre, double angle,
+                                   SDL_RendererFlip flip, SDL_Color color) {
+    PictureCmd c{pic,  src,  {x0, y0, x1 - x0, y1 - y0}, {centre.x - x0, centre.y - y0}, angle,
+                 flip, color};
+    mix(uint64_t(reinterpret_cast<uintptr_t>(pic.get())));
+    mix(pic->name);
+    mix(uint64_t(src.x) << 48 | uint64_t(src.y) << 32 | uint64_t(src.w) << 16 | uint64_t(src.h));
+    mix(x0);
+    mix(y0);
+    mix(x1);
+    mix(y1);
+    mix(float(angle));
+    mix(uint64_t(flip));
+    mix(color);
+    pictureCmds_.push_back(std::move(c));
+    cmds_.push_back({Kind::Picture, pictureCmds_.size() - 1});
+}
+
+void TreeRenderer::addText(const Object* o, const Text& text) {
+    if (text.text.empty() || text.color.a <= 0 || text.fontSize <= 0) return;
+    const Placement p = place(o);
+    const int px = int(std::lround(text.fontSize * p.sy));
+    if (px <= 0) return;
+    // Text may spill over its box (it is never cut), so cull by a generous box.
+    SDL_FRect b = bounds(o);
+    float spill = float(px) * 2;
+    if (!visible({b.x - spill, b.y - spill, b.w + 2 * spill, b.h + 2 * spill})) return;
+    TextCmd c{text.text, px,  text.bold, int(std::lround(p.w)), text.align, p.centre,
+              p.w,       p.h, p.angle,   toSdl(text.color)};
+    mix(c.text);
+    mix(uint64_t(px) << 40 | uint64_t(c.bold) << 32 | uint64_t(uint32_t(c.boxWidth)));
+    mix(uint64_t(c.align));
+    mix(c.centre.x);
+    mix(c.centre.y);
+    mix(c.boxH);
+    mix(float(c.angle));
+    mix(c.color);
+    textCmds_.push_back(std::move(c));
+    cmds_.push_back({Kind::Text, textCmds_.size() - 1});
+}
+
+void TreeRenderer::addLine(const World& world, const LineRenderer& line) {
+    if (!line.material) return;  // a line without a material has nothing to draw with
+    const SDL_Color color = toSdl(line.material->color);
+    const float pxPerWorld = World::kLayoutPerWorld * world.cameraScale();
+    const float width = (line.startWidth + line.endWidth) / 2 * pxPerWorld;
+    const Vec2 a = world.worldToScreen(line.points[0]);
+    const Vec2 b = world.worldToScreen(line.points[1]);
+    const int firstIndex = int(mesh_.indices.size());
+    appendLine(mesh_, a, b, width, line.capVertices, color);
+    const int added = int(mesh_.indices.size()) - firstIndex;
+    if (added == 0) return;
+    mix(a.x);
+    mix(a.y);
+    mix(b.x);
+    mix(b.y);
+    mix(width);
+    mix(uint64_t(line.capVertices));
+    mix(color);
+    // Lines drawn one after another go to the renderer as one batch.
+    if (!cmds_.empty() && cmds_.back().kind == Kind::Lines) {
+        lineCmds_.back().indexCount += added;
+        return;
+    }
+    lineCmds_.push_back({firstIndex, added});
+    cmds_.push_back({Kind::Lines, lineCmds_.size() - 1});
+}
+
+// --- drawing the list
+
+void TreeRenderer::draw() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const Cmd& cmd : cmds_) {
+        switch (cmd.kind) {
+            case Kind::Picture: {
+                const PictureCmd& c = pictureCmds_[cmd.index];
+                SDL_Texture* tex = pictures_.texture(c.picture);
+                if (!tex) break;
+                SDL_SetTextureColorMod(tex, c.color.r, c.color.g, c.color.b);
+                SDL_SetTextureAlphaMod(tex, c.color.a);
+                if (c.angle == 0 && c.flip == SDL_FLIP_NONE)
+                    SDL_RenderCopyF(renderer_, tex, &c.src, &c.dst);
+                else
+                    SDL_RenderCopyExF(renderer_, tex, &c.src, &c.dst, c.angle, &c.pivot, c.flip);
+                break;
+            }
+            case Kind::Solid: {
+                const SolidCmd& c = solidCmds_[cmd.index];
+                if (c.axisAligned) {
+                    float x0 = std::min(c.corners[0].x, c.corners[2].x);
+                    float y0 = std::min(c.corners[0].y, c.corners[2].y);
+                    SDL_FRect r{x0, y0, std::abs(c.corners[2].x - c.corners[0].x),
+                                std::abs(c.corners[2].y - c.corners[0].y)};
+                    SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+                    SDL_RenderFillRectF(renderer_, &r);
+                } else {
+                    SDL_Vertex v[4];
+                    for (int i = 0; i < 4; ++i) v[i] = {c.corners[i], c.color, {0, 0}};
+                    const int idx[6] = {0, 1, 2, 0, 2, 3};
+                    SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+                }
+                break;
+            }
+            case Kind::Text: {
+                const TextCmd& c = textCmds_[cmd.index];
+                TextTexture t = text_.get(c.text, c.pixelSize, c.bold, c.boxWidth, c.align);
+                if (!t.texture) break;
+                // Lines line up in the box as asked and the block sits in its middle.
+                float left = c.centre.x - c.boxW / 2;
+                float x = c.align == TextAlign::Left    ? left
+                          : c.align == TextAlign::Right ? left + c.boxW - float(t.width)
+                                                        : c.centre.x - float(t.width) / 2;
+                SDL_FRect dst{std::round(x), std::round(c.centre.y - float(t.height) / 2),
+                              float(t.width), float(t.height)};
+                SDL_SetTextureColorMod(t.texture, c.color.r, c.color.g, c.color.b);
+                SDL_SetTextureAlphaMod(t.texture, c.color.a);
+                if (c.angle == 0) {
+                    SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
+                } else {
+                    SDL_FPoint pivot{c.centre.x - dst.x, c.centre.y - dst.y};
+                    SDL_RenderCopyExF(renderer_, t.texture, nullptr, &dst, c.angle, &pivot,
+                                      SDL_FLIP_NONE);
+                }
+                break;
+            }
+            case Kind::Lines: {
+                const LinesCmd& c = lineCmds_[cmd.index];
+                SDL_RenderGeometry(renderer_, nullptr, mesh_.vertices.data(),
+                                   int(mesh_.vertices.size()), mesh_.indices.data() + c.firstIndex,
+                                   c.indexCount);
+                break;
+            }
+            case Kind::Clip:
+            case Kind::Unclip: {
+                const SDL_Rect& r = clips_[cmd.index];
+                bool whole = r.x == 0 && r.y == 0 && r.w == width_ && r.h == height_;
+                SDL_RenderSetClipRect(renderer_, whole ? nullptr : &r);
+                break;
+            }
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+}  // namespace cin
