@@ -1,0 +1,131 @@
+// The more-games screen's buttons, their icons, their order and the screen's controls.
+#include "promo/MoreGames.h"
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/object.h"
+#include "platform/os.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "platform/web.h"
+#include "promo/Jason_Handler.h"
+#include "promo/PercentEncode.h"
+#include "settings.h"
+
+namespace {
+
+constexpr int kStartScreen = 1;
+
+// The whole of `name` read as a signed 16-bit decimal number.
+std::optional<int16_t> readIndex(const std::string& name) {
+    int16_t value = 0;
+    const char* end = name.data() + name.size();
+    auto [ptr, ec] = std::from_chars(name.data(), end, value);
+    if (ec != std::errc() || ptr != end || name.empty()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+void MoreGames::onStart() {
+    cin::Object* first = object()->child(0);
+    container = first ? first->child(0) : nullptr;
+    if (!container) cin::log::write("MoreGames: no container (first child of the first child)");
+    rateUsUrl = cin::settings::kFeaturedUrl;
+}
+
+void MoreGames::onUpdate() {
+    if (cin::input::keyDown(cin::Key::Escape)) cin::os::quit(0);
+    if (!cin::web::networkReachable()) cin::scene::load(kStartScreen);
+}
+
+void MoreGames::Create() {
+    cin::Object* parent = container.get();
+    if (!parent) {
+        cin::log::write("MoreGames: no container for the game buttons");
+        return;
+    }
+    cin::Prefab prefab = cin::resources::load("RateUsBtn");
+    if (!prefab) {
+        cin::log::write("MoreGames: no button template \"RateUsBtn\"");
+        return;
+    }
+    const auto& names = Jason_Handler::App_name;
+    const auto& icons = Jason_Handler::App_icon;
+    for (size_t i = 0; i < names.size(); ++i) {
+        cin::Object* btn = cin::scene::instantiate(prefab, parent);
+        if (!btn) {
+            cin::log::write("MoreGames: the button template \"RateUsBtn\" built nothing");
+            return;
+        }
+        btn->setAsLastSibling();
+        btn->setName(std::to_string(i));
+        if (cin::Object* label = btn->child(1))
+            if (auto* text = label->get<cin::Text>()) text->text = names[i];
+        if (auto* button = btn->get<cin::Button>()) button->onClick.add([this] { GameUrl(); });
+        startRoutine(DownloadImage(i < icons.size() ? icons[i] : std::string(), btn));
+    }
+    Suffle();
+}
+
+cin::Routine MoreGames::DownloadImage(std::string MediaUrl, cin::ObjectRef btn) {
+    cin::PictureReply reply = co_await cin::web::getPicture(MediaUrl);
+    if (!reply.ok) {
+        cin::log::write("icon " + MediaUrl + ": " + reply.error);
+        co_return;
+    }
+    cin::Object* b = btn.get();
+    cin::Object* holder = b ? b->child(0) : nullptr;
+    if (auto* image = holder ? holder->get<cin::Image>() : nullptr) image->picture = reply.picture;
+}
+
+void MoreGames::Suffle() {
+    cin::Object* parent = container.get();
+    if (!parent) return;
+    std::vector<cin::Object*> list = parent->children();
+    for (int p = 0; !list.empty(); ++p) {
+        auto r = size_t(cin::Random::Range(0, int32_t(list.size())));
+        list[r]->setSiblingIndex(p);
+        list.erase(list.begin() + std::ptrdiff_t(r));
+    }
+}
+
+void MoreGames::GameUrl() {
+    cin::Object* pressed = cin::ui::selected();
+    if (!pressed) {
+        cin::log::write("GameUrl: no button is selected");
+        return;
+    }
+    std::optional<int16_t> index = readIndex(pressed->name());
+    if (!index) {
+        cin::log::write("GameUrl: button name \"" + pressed->name() +
+                        "\" is not a feed index; nothing opened");
+        return;
+    }
+    const auto& packs = Jason_Handler::App_packName;
+    if (*index < 0 || size_t(*index) >= packs.size()) {
+        cin::log::write("GameUrl: feed index " + std::to_string(*index) + " is outside the " +
+                        std::to_string(packs.size()) + " entries; nothing opened");
+        return;
+    }
+    cin::os::openUrl(std::string(cin::settings::kAppDetailsPrefix) +
+                     percentEncode(packs[size_t(*index)]));
+}
+
+void MoreGames::Next() {
+    cin::scene::load(cin::scene::activeIndex() + 1);
+}
+
+void MoreGames::RateUs() {
+    cin::os::openUrl(rateUsUrl);
+}
+
+void MoreGames::Facebook() {
+    cin::os::openUrl(cin::settings::kSocialUrl);
+}
