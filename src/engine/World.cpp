@@ -6,6 +6,7 @@
 
 #include "engine/DefaultServices.h"
 #include "engine/MemoryPreferenceStore.h"
+#include "engine/QuietSharing.h"
 #include "engine/Tweens.h"
 #include "engine/UiDispatch.h"
 #include "platform/ui.h"
@@ -44,6 +45,9 @@ World::World(Services services, uint64_t seed)
     if (!services_.os) services_.os = std::make_unique<LoggingOs>(*this);
     if (!services_.random) services_.random = std::make_unique<SeededRandom>(seed);
     if (!services_.log) services_.log = std::make_unique<StderrLog>();
+    if (!services_.review) services_.review = std::make_unique<NoReviewService>();
+    if (!services_.share) services_.share = std::make_unique<NoShareSheet>();
+    if (!services_.clipboard) services_.clipboard = std::make_unique<MemoryClipboard>();
     previous_ = g_current;
     g_current = this;
 }

@@ -10,13 +10,16 @@
 
 #include "platform/audio.h"
 #include "platform/behaviour.h"
+#include "platform/clipboard.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/os.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
+#include "platform/review.h"
 #include "platform/scene.h"
+#include "platform/share.h"
 #include "platform/web.h"
 
 namespace cin {
@@ -26,7 +29,8 @@ class Tweens;
 class UiDispatch;
 
 // The facilities a backend plugs in. Any left empty gets a quiet default (in-memory store,
-// silent audio, no network, an opener that only logs).
+// silent audio, no network, an opener that only logs, no review service, a share sheet that
+// closes at once, a clipboard in memory).
 struct Services {
     std::unique_ptr<PreferenceStore> prefs;
     std::unique_ptr<AudioOutput> audio;
@@ -34,6 +38,9 @@ struct Services {
     std::unique_ptr<OsService> os;
     std::unique_ptr<RandomSource> random;
     std::unique_ptr<LogSink> log;
+    std::unique_ptr<ReviewService> review;
+    std::unique_ptr<ShareService> share;
+    std::unique_ptr<ClipboardService> clipboard;
 };
 
 class World {
@@ -126,9 +133,15 @@ class World {
     OsService& os() { return *services_.os; }
     RandomSource& random() { return *services_.random; }
     LogSink& log() { return *services_.log; }
+    ReviewService& review() { return *services_.review; }
+    ShareService& share() { return *services_.share; }
+    ClipboardService& clipboard() { return *services_.clipboard; }
     void reseed(uint64_t seed);
     // Swaps the opener for one that needs the world itself (made after the world).
     void replaceOs(std::unique_ptr<OsService> os) { services_.os = std::move(os); }
+    // Swaps the review service or the share sheet (tests plug in their own).
+    void replaceReview(std::unique_ptr<ReviewService> r) { services_.review = std::move(r); }
+    void replaceShare(std::unique_ptr<ShareService> s) { services_.share = std::move(s); }
 
   private:
     struct Screen {
