@@ -1,11 +1,17 @@
 // The review prompt: counts completed levels and offers the review flow after the first three.
 #pragma once
 
+#include <memory>
+
 #include "platform/behaviour.h"
 #include "platform/ref.h"
+#include "platform/review.h"
+#include "platform/routine.h"
 
 class ReviewIAP : public cin::Behaviour {
   public:
+    // The review service's client, made anew for every review flow.
+    std::unique_ptr<cin::ReviewManager> _reviewManager;
     int launchCount = 0;
 
     // The registered review prompt; absent once its screen has ended.
@@ -14,4 +20,6 @@ class ReviewIAP : public cin::Behaviour {
     void onStart() override;
     // Called once per completed level.
     void ReviewC();
+    // Asks the review service for its flow and waits until the service is done.
+    cin::Routine StartTheReview();
 };

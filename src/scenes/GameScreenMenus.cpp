@@ -1,29 +1,70 @@
-// The game screen's effect player and review prompt.
+// The game screen's menu objects: the back button and back key, the level badge in the top
+// bar, the effect player and the review prompt.
 #include <memory>
 
+#include "menus/ButtonforHint.h"
+#include "menus/Navigation.h"
 #include "menus/ReviewIAP.h"
 #include "menus/SfxManager.h"
 #include "scenes/Build.h"
+#include "scenes/EdgeAnchor.h"
+#include "scenes/MenuLook.h"
 #include "scenes/ScreenParts.h"
 
 namespace cin {
 
 namespace {
+
+namespace colors = art::colors;
+
 AudioClip namedClip(const char* name) {
     auto c = std::make_shared<ClipData>();
     c->name = name;
     return c;
 }
+
+// The level badge at the right end of the top bar: a trophy beside the level the player is
+// on in the level type being played.
+Text* levelBadge(Object* bar) {
+    const float h = bar->rect.size.y;
+    const Vec2 size{h * 1.9f, h * 0.72f};
+    Object* badge =
+        build::picture("LevelBadge", bar, size, {bar->rect.size.x / 2 - size.x * 0.62f, 0},
+                       art::roundedRect(), {1, 1, 1, 0.92f});
+    badge->get<Image>()->raycastTarget = false;
+    Object* trophy =
+        build::picture("LevelTrophy", badge, {size.y * 0.7f, size.y * 0.7f},
+                       {-size.x / 2 + size.y * 0.55f, 0}, art::trophyIcon(), colors::amber);
+    trophy->get<Image>()->raycastTarget = false;
+    Object* number = build::label("levelText", badge, "", int(h * 0.36f), colors::textDark,
+                                  {size.x - size.y, size.y}, {size.y * 0.45f, 0});
+    number->get<Text>()->bold = true;
+    return number->get<Text>();
+}
+
 }  // namespace
 
 void addGameScreenMenus(ScreenParts& parts, GameManager*) {
-    Object* sfx = build::node("SfxManager", parts.canvas);
+    Object* bar = parts.topBar;
+    if (!bar) {
+        bar = build::node("LevelBar", parts.canvas, {look::kDesign.x, 180});
+        bar->add<EdgeAnchor>()->edge = EdgeAnchor::Edge::Top;
+    }
+    auto* nav = build::node("Navigation", parts.canvas, {0, 0})->add<Navigation>();
+    const float side = bar->rect.size.y * 0.7f;
+    look::iconButton("BackButton", bar, side, {-bar->rect.size.x / 2 + side * 0.8f, 0},
+                     art::ButtonShape::Round, art::backIcon(), colors::buttonSecondary,
+                     [nav] { nav->levelScene(); });
+    auto* label = build::node("ButtonforHint", bar, {0, 0})->add<ButtonforHint>();
+    label->levelText = levelBadge(bar);
+
+    Object* sfx = build::node("SfxManager", parts.canvas, {0, 0});
     auto* m = sfx->add<SfxManager>();
     m->audiosource = sfx->add<AudioSource>();
     m->audioSound = namedClip("found");
     m->wrongSelection = namedClip("wrong");
     m->LevelCompleteSound = namedClip("levelComplete");
-    build::node("ReviewIAP", parts.canvas)->add<ReviewIAP>();
+    build::node("ReviewIAP", parts.canvas, {0, 0})->add<ReviewIAP>();
 }
 
 }  // namespace cin

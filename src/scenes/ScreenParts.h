@@ -4,6 +4,7 @@
 #include "platform/object.h"
 
 class GameManager;
+class Navigation;
 
 namespace cin {
 
@@ -20,5 +21,10 @@ void addBackground(ScreenParts& parts);
 void addGameScreenMenus(ScreenParts& parts, GameManager* gm);
 // The game screen's advert manager and its not-ready popup.
 void addGameScreenAds(ScreenParts& parts, GameManager* gm);
+// The back key of screens 2 and 4 (to the start screen) and, when the screen has a top bar,
+// a home button at its left end.
+Navigation* addNavigation(ScreenParts& parts);
+// The music player, kept across screens (a screen that brings a second one drops it).
+void addMusicPlayer(ScreenParts& parts);
 
 }  // namespace cin

@@ -1,12 +1,224 @@
-// Screen 1: a plain stand-in until its layout is built.
+// Screen 1, the start screen: the title and emblem, share, play and rate on the bottom bar,
+// how-to-play and the social page on the top bar, a button group for the shop and the sound
+// settings, the two panels and the quit popup.
+#include <algorithm>
+
+#include "menus/AUDIO_CON.h"
+#include "menus/AUDIO_LIs.h"
+#include "menus/Navigation.h"
+#include "menus/SC.h"
+#include "menus/Share.h"
+#include "menus/StartUp.h"
+#include "menus/cans.h"
+#include "menus/dot.h"
 #include "scenes/Build.h"
+#include "scenes/EdgeAnchor.h"
+#include "scenes/MenuLook.h"
+#include "scenes/ScreenParts.h"
 #include "scenes/Screens.h"
 
 namespace cin {
 
-void buildStartScreen(World&) {
-    Object* root = build::canvas("Canvas");
-    build::label("Title", root, "Start", 48, {1, 1, 1, 1}, {600, 100});
+namespace {
+
+namespace colors = art::colors;
+
+constexpr Color kBar = colors::boardBack;
+
+// One step of the how-to-play panel: a numbered disc and a paragraph beside it.
+void step(Object* card, int number, const std::string& text, float y) {
+    const std::string n = std::to_string(number);
+    Object* disc = build::picture("Step " + n, card, {72, 72}, {-360, y}, art::circle(),
+                                  colors::buttonSecondary);
+    disc->get<Image>()->raycastTarget = false;
+    Object* digit =
+        build::label("Step " + n + " number", disc, n, 40, colors::textOnAccent, {72, 72});
+    digit->get<Text>()->bold = true;
+    Object* para =
+        build::label("Step " + n + " text", card, text, 36, colors::textDark, {660, 150}, {70, y});
+    para->get<Text>()->align = TextAlign::Left;
+}
+
+Object* howToPlayWindow(Object* popups, StartUp* startUp) {
+    Object* window = build::node("HowToPlayWindow", popups, popups->rect.size);
+    window->rect.stretch = true;
+    look::dimmer("HowToPlayDim", window);
+    Object* card = look::card("HowToPlayCard", window, {920, 1380}, {0, 0});
+    build::label("HowToPlayTitle", card, "How to play", 72, colors::textDark, {800, 110}, {0, 580})
+        ->get<Text>()
+        ->bold = true;
+    step(card, 1,
+         "Every board hides the numbers in its list. Each one is a straight run of 5 or 6 "
+         "digits: across, down or diagonal.",
+         400);
+    step(card, 2, "Press on the first digit of a number, drag to its last digit and let go.", 230);
+    step(card, 3, "A number you find stays marked on the board and fades from the list.", 70);
+    step(card, 4, "Find them all to clear the board and go on to the next level.", -90);
+    step(card, 5,
+         "Stuck? Tap the light bulb and watch a short video: the board shows you where a "
+         "number lies.",
+         -250);
+    step(card, 6,
+         "The first three boards are small practice boards. Then choose any of the five board "
+         "sizes; each keeps its own level.",
+         -420);
+    look::textButton("HowToPlayDone", card, {440, 130}, {0, -590}, "Got it", 52,
+                     colors::buttonPrimary, [startUp] { startUp->HowToPlayToggle(); });
+    window->setActive(false);
+    return window;
+}
+
+Object* settingWindow(Object* popups, StartUp* startUp, AUDIO_CON* audio) {
+    Object* window = build::node("SettingWindow", popups, popups->rect.size);
+    window->rect.stretch = true;
+    look::dimmer("SettingDim", window);
+    Object* card = look::card("SettingCard", window, {860, 640}, {0, 0});
+    build::label("SettingTitle", card, "Settings", 72, colors::textDark, {760, 110}, {0, 220})
+        ->get<Text>()
+        ->bold = true;
+    build::label("SoundLabel", card, "Sound", 48, colors::textMuted, {760, 80}, {0, 100});
+    Object* sw = build::node("SoundSwitch", card, {660, 130}, {0, -10});
+    auto* group = sw->add<ToggleGroup>();
+    Toggle* on =
+        look::choiceToggle("SoundOn", sw, {300, 120}, {-165, 0}, "On", 48, colors::buttonSecondary);
+    Toggle* off =
+        look::choiceToggle("SoundOff", sw, {300, 120}, {165, 0}, "Off", 48, colors::buttonPrimary);
+    on->group = group;
+    off->group = group;
+    on->onValueChanged.add([audio](bool) { audio->SoundOn(); });
+    off->onValueChanged.add([audio](bool) { audio->SoundOff(); });
+    audio->soundOn = on;
+    audio->soundOff = off;
+    audio->s = group;
+    look::textButton("SettingDone", card, {440, 130}, {0, -210}, "Done", 52, colors::buttonPrimary,
+                     [startUp] { startUp->SettingToggle(); });
+    window->setActive(false);
+    return window;
+}
+
+Object* quitPopup(Object* popups, Navigation* nav) {
+    Object* popup = build::node("QuitPopup", popups, popups->rect.size);
+    popup->rect.stretch = true;
+    look::dimmer("QuitDim", popup);
+    Object* card = look::card("QuitCard", popup, {860, 560}, {0, 0});
+    build::label("QuitTitle", card, "Leave Cindralo?", 64, colors::textDark, {760, 100}, {0, 160})
+        ->get<Text>()
+        ->bold = true;
+    build::label("QuitText", card, "Your progress is saved.", 44, colors::textMuted, {760, 80},
+                 {0, 50});
+    look::textButton("StayButton", card, {340, 130}, {-190, -150}, "Stay", 52,
+                     colors::buttonSecondary, [nav] { nav->stayInGame(); });
+    look::textButton("QuitButton", card, {340, 130}, {190, -150}, "Quit", 52, colors::buttonPrimary,
+                     [nav] { nav->quitgame(); });
+    popup->setActive(false);
+    return popup;
+}
+
+// A round button of the bottom bar with its caption; SC sizes and places both.
+Object* barButton(const std::string& name, Object* bar, Picture icon, Color tint,
+                  const std::string& caption, std::function<void()> onClick) {
+    Object* b = look::iconButton(name, bar, 120, {}, art::ButtonShape::Round, std::move(icon), tint,
+                                 std::move(onClick));
+    Object* text = build::label(name + "Caption", b, caption, 48, colors::textLight, {200, 70});
+    text->get<Text>()->bold = true;
+    return b;
+}
+
+}  // namespace
+
+void buildStartScreen(World& w) {
+    const Vec2 screen = w.screenSize();
+    const float W = screen.x, H = screen.y;
+    const float u = std::min(W / 1080.0f, H / 1920.0f);  // one unit of a 1080 by 1920 design
+
+    // One layout unit per display pixel, which SC's figures are made for.
+    Object* canvas = build::canvas("Canvas", 0, screen);
+    canvas->add<cans>()->cvs = canvas->get<CanvasScaler>();
+    ScreenParts parts;
+    parts.canvas = canvas;
+    parts.background = build::backdrop("Background", canvas, art::backgroundGradient());
+    addBackground(parts);
+    parts.popups = look::fittedCanvas("Popups", 10, screen);
+
+    auto* startUp = build::node("StartUp", canvas, {0, 0})->add<StartUp>();
+    auto* nav = build::node("Navigation", canvas, {0, 0})->add<Navigation>();
+    auto* share = build::node("Share", canvas, {0, 0})->add<Share>();
+    auto* audio = build::node("AUDIO_CON", canvas, {0, 0})->add<AUDIO_CON>();
+
+    // Top bar: how to play on the left, the social page on the right.
+    Object* top = build::picture("topMG", canvas, {W, 240}, {}, art::roundedRect(), kBar);
+    top->add<EdgeAnchor>()->edge = EdgeAnchor::Edge::Top;
+    parts.topBar = top;
+    const float topSide = 120 * u;
+    look::iconButton("HowToPlayButton", top, topSide, {-W / 2 + topSide, 0},
+                     art::ButtonShape::Round, art::questionIcon(), colors::buttonSecondary,
+                     [startUp] { startUp->HowToPlayToggle(); });
+    look::iconButton("SocialButton", top, topSide, {W / 2 - topSide, 0}, art::ButtonShape::Round,
+                     art::socialIcon(), colors::sky, [startUp] { startUp->Facebook(); });
+
+    // The emblem and the title.
+    Object* emblem =
+        build::picture("Emblem", canvas, {620 * u, 620 * u}, {0, H * 0.125f}, art::logoBadge());
+    emblem->get<Image>()->preserveAspect = true;
+    emblem->get<Image>()->raycastTarget = false;
+    Object* title = build::label("Title", canvas, "Cindralo", 92, colors::textLight, {W, 160 * u},
+                                 {0, -H * 0.085f});
+    title->get<Text>()->bold = true;
+    build::label("Tagline", canvas, "Find the numbers hidden in the grid", int(44 * u),
+                 colors::amber, {W, 80 * u}, {0, -H * 0.085f - 110 * u});
+
+    // Bottom bar: share, play and rate.
+    Object* bottom = build::picture("bottomImg", canvas, {W, 216}, {}, art::roundedRect(), kBar);
+    bottom->add<EdgeAnchor>()->edge = EdgeAnchor::Edge::Bottom;
+    Object* shareButton =
+        barButton("ShareButton", bottom, art::shareIcon(), colors::buttonSecondary, "Share",
+                  [share] { share->share11111(); });
+    Object* playButton = barButton("PlayButton", bottom, art::playIcon(), colors::buttonPrimary,
+                                   "Play", [startUp] { startUp->Play(); });
+    Object* rateButton = barButton("RateButton", bottom, art::starIcon(), colors::buttonAccent,
+                                   "Rate", [startUp] { startUp->RateUs(); });
+
+    // The button group on the right above the bottom bar: the shop and the sound settings
+    // slide out of the main button.
+    Object* group = build::node("ButtonGroup", bottom, {0, 0}, {W / 2 - 110 * u, 0});
+    group->rect.localScale = {u, u, 1};
+    auto* anchor = group->add<EdgeAnchor>();
+    anchor->edge = EdgeAnchor::Edge::Top;
+    anchor->inset = -(436 + 130) * u;
+    auto* buttons = group->add<dot>();
+    buttons->adButton =
+        look::iconButton("ShopButton", group, 110, {0, -436}, art::ButtonShape::Round,
+                         art::shopIcon(), colors::buttonAccent, [nav] { nav->Shop(); });
+    buttons->SoundButton = look::iconButton(
+        "SoundButton", group, 110, {0, -436}, art::ButtonShape::Round, art::soundOnIcon(),
+        colors::buttonSecondary, [startUp] { startUp->SettingToggle(); });
+    buttons->MainButton = look::iconButton("MoreButton", group, 120, {0, -436},
+                                           art::ButtonShape::Round, art::settingsIcon(),
+                                           colors::lavender, [buttons] { buttons->openButtons(); });
+
+    startUp->howToPalyWindow = howToPlayWindow(parts.popups, startUp);
+    startUp->settingWindow = settingWindow(parts.popups, startUp, audio);
+    nav->quitGamePopup = quitPopup(parts.popups, nav);
+
+    auto* layout = build::node("SC", canvas, {0, 0})->add<SC>();
+    layout->topMG = top->get<Image>();
+    layout->bottomImg = bottom->get<Image>();
+    layout->OOG = title->get<Text>();
+    layout->shareButton = shareButton;
+    layout->playButton = playButton;
+    layout->rateButton = rateButton;
+    Object* shareCaption = shareButton->find("ShareButtonCaption");
+    Object* playCaption = playButton->find("PlayButtonCaption");
+    Object* rateCaption = rateButton->find("RateButtonCaption");
+    layout->sbtext = shareCaption;
+    layout->shareText = shareCaption->get<Text>();
+    layout->playbtext = playCaption;
+    layout->playText = playCaption->get<Text>();
+    layout->rbttext = rateCaption;
+    layout->rateText = rateCaption->get<Text>();
+
+    addMusicPlayer(parts);
+    scene::create("AudioListener")->add<AUDIO_LIs>();
 }
 
 }  // namespace cin

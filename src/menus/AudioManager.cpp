@@ -1,0 +1,24 @@
+// The music player's single instance and its first play or pause.
+#include "menus/AudioManager.h"
+
+#include "platform/audio.h"
+#include "platform/object.h"
+#include "platform/preferences.h"
+#include "platform/scene.h"
+
+void AudioManager::onCreate() {
+    if (cin::scene::findAllWithTag("Audio").size() >= 2) {
+        cin::scene::destroy(object());
+        return;
+    }
+    cin::scene::keepAcrossLoads(object());
+}
+
+void AudioManager::onStart() {
+    auto* src = object()->get<cin::AudioSource>();
+    if (!src) return;
+    if (cin::Preferences::GetInt("Sound", 0) != 0)
+        src->pause();
+    else
+        src->play();
+}
