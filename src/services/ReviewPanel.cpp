@@ -1,0 +1,69 @@
+// Building and answering the desktop review dialog.
+#include "services/ReviewPanel.h"
+
+#include <string>
+#include <utility>
+
+#include "platform/object.h"
+#include "platform/os.h"
+#include "platform/scene.h"
+#include "services/DialogParts.h"
+#include "services/ReviewPolicy.h"
+#include "settings.h"
+
+namespace cin {
+
+namespace {
+constexpr Color kStarOff{0.8f, 0.8f, 0.82f, 1};
+constexpr Color kStarOn{1.0f, 0.72f, 0.1f, 1};
+}  // namespace
+
+ReviewPanel* ReviewPanel::open(std::function<void()> closed) {
+    dialog::Window w = dialog::open("ReviewDialog", {900, 700});
+    auto* panel = w.root->add<ReviewPanel>();
+    panel->closed_ = std::move(closed);
+    dialog::text("ReviewTitle", w.card, "Enjoying Cindralo?", 60, dialog::kInk, {800, 90}, {0, 250},
+                 true);
+    dialog::text("ReviewText", w.card, "Tap a star to rate it on the store.", 40, dialog::kGrey,
+                 {800, 70}, {0, 160});
+    for (int k = 0; k < 5; ++k) {
+        const std::string name = "ReviewStar" + std::to_string(k + 1);
+        Object* star =
+            dialog::text(name, w.card, "★", 110, kStarOff, {150, 150}, {float(k - 2) * 160, 10});
+        star->get<Text>()->raycastTarget = true;
+        star->add<Button>()->onClick.add([panel, k] { panel->choose(k + 1); });
+        panel->starTexts_[size_t(k)] = star->get<Text>();
+    }
+    dialog::flatButton("ReviewNotNow", w.card, "Not now", {360, 120}, {-200, -240},
+                       [panel] { panel->notNow(); });
+    Button* rate = dialog::flatButton("ReviewRate", w.card, "Rate", {360, 120}, {200, -240},
+                                      [panel] { panel->rate(); });
+    rate->interactable = false;
+    panel->rateButton_ = rate;
+    return panel;
+}
+
+void ReviewPanel::choose(int stars) {
+    stars_ = stars;
+    for (int k = 0; k < 5; ++k)
+        if (Text* t = starTexts_[size_t(k)].get()) t->color = k < stars ? kStarOn : kStarOff;
+    if (Button* b = rateButton_.get()) b->interactable = true;
+}
+
+void ReviewPanel::rate() {
+    if (stars_ == 0) return;
+    ReviewPolicy::rated();
+    os::openUrl(settings::kStoreUrl);
+    close();
+}
+
+void ReviewPanel::notNow() {
+    close();
+}
+
+void ReviewPanel::close() {
+    scene::destroy(object());
+    if (auto closed = std::exchange(closed_, {})) closed();
+}
+
+}  // namespace cin
