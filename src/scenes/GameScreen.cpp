@@ -1,12 +1,244 @@
-// Screen 3: a plain stand-in until its layout is built.
+// Screen 3, the game: the list of hidden numbers over a board of digit tiles, the line drawer,
+// the clear and hint controls, and the won and rate-us popups above the lines.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "assets/Art.h"
+#include "platform/lines.h"
+#include "puzzle/ButtonClickEvent.h"
+#include "puzzle/GameManager.h"
+#include "puzzle/Gcont.h"
+#include "puzzle/LineDrawer.h"
+#include "puzzle/MouseOver.h"
 #include "scenes/Build.h"
+#include "scenes/ScreenParts.h"
 #include "scenes/Screens.h"
 
 namespace cin {
 
-void buildGameScreen(World&) {
-    Object* root = build::canvas("Canvas");
-    build::label("Title", root, "Game", 48, {1, 1, 1, 1}, {600, 100});
+namespace {
+
+namespace colors = art::colors;
+
+constexpr Vec2 kReference{720, 1280};
+constexpr float kBoardSide = 628;      // the frame around the board; the largest board is 588
+constexpr Vec2 kListSize{660, 200};    // the number list's panel (practice boards resize it)
+constexpr Vec2 kListAnchor{315, -24};  // the panel sits 315 units left of this point
+constexpr Color kWhite{1, 1, 1, 1};
+
+// A picture that leaves presses to what lies beneath it.
+Object* decoration(const std::string& name, Object* parent, Vec2 size, Vec2 pos, Picture pic,
+                   Color color) {
+    Object* o = build::picture(name, parent, size, pos, std::move(pic), color);
+    o->get<Image>()->raycastTarget = false;
+    return o;
+}
+
+Object* textLine(const std::string& name, Object* parent, const std::string& text, int fontSize,
+                 Color color, Vec2 size, Vec2 pos, bool bold = true,
+                 TextAlign align = TextAlign::Center) {
+    Object* o = build::label(name, parent, text, fontSize, color, size, pos);
+    auto* t = o->get<Text>();
+    t->bold = bold;
+    t->align = align;
+    return o;
+}
+
+// A glossy pill with an icon and a caption that shrinks while pressed.
+Object* pillButton(const std::string& name, Object* parent, Vec2 size, Vec2 pos, Picture icon,
+                   const std::string& caption, Color tint, std::function<void()> onClick) {
+    Object* o = build::button(name, parent, size, pos, art::button(art::ButtonShape::Pill), tint,
+                              std::move(onClick));
+    o->add<ButtonClickEvent>();
+    const float side = size.y * 0.5f;
+    const float textW = icon ? size.x - side - 48 : size.x - 40;
+    const float left = -(side + 12 + textW) / 2;
+    if (icon)
+        decoration(name + " icon", o, {side, side}, {left + side / 2, 4}, std::move(icon),
+                   colors::iconOnButton);
+    textLine(name + " caption", o, caption, int(size.y * 0.36f), colors::textOnAccent,
+             {textW, size.y}, {icon ? left + side + 12 + textW / 2 : 0, 4});
+    return o;
+}
+
+// A tile: its own picture takes the presses and stays clear unless tinted; its first child shows
+// the digit on a rounded face (the face is drawn before the digit on the same object). Sized
+// from the board grid's cells as they are when the tile is made.
+Object* makeTile(Object* parent) {
+    Vec2 cell{73, 73};
+    if (auto* grid = parent ? parent->get<GridLayout>() : nullptr) cell = grid->cellSize;
+    const float side = std::min(cell.x, cell.y);
+    Object* tile = build::picture("Tile", parent, cell, {}, art::roundedRect(), kWhite);
+    Object* digit = build::node("Digit", tile, cell);
+    digit->rect.stretch = true;
+    digit->rect.stretchInset = std::max(1.0f, side * 0.045f);
+    auto* face = digit->add<Image>();
+    face->picture = art::tile();
+    face->color = colors::tile;
+    face->raycastTarget = false;
+    auto* text = digit->add<Text>();
+    text->fontSize = std::max(12, int(std::lround(side * 0.56f)));
+    text->bold = true;
+    text->color = colors::tileDigit;
+    tile->add<MouseOver>();
+    return tile;
+}
+
+// A list label: its first child shows the number, centred in whatever cell the list gives it.
+Object* makeListLabel(Object* parent) {
+    Object* label = build::node("Text", parent, {206, 54});
+    Object* number = textLine("Number", label, "", 40, colors::textDark, {206, 54}, {});
+    number->rect.stretch = true;
+    return label;
+}
+
+// A popup: a dimmer over the whole screen that keeps presses from the board, and a panel.
+Object* popup(const std::string& name, Object* popups, Vec2 panelSize, Object*& panel) {
+    Object* o = build::backdrop(name, popups, nullptr, colors::overlay);
+    decoration(name + " shadow", o, {panelSize.x + 40, panelSize.y + 40}, {0, -14},
+               art::softShadow(), {0, 0, 0, 0.5f});
+    panel = decoration(name + " panel", o, panelSize, {}, art::panel(), kWhite);
+    return o;
+}
+
+}  // namespace
+
+void buildGameScreen(World& w) {
+    // The whole 720 by 1280 design fits the screen; a taller screen gets more room at the top.
+    const Vec2 screen = w.screenSize();
+    const bool wide = screen.x * kReference.y > kReference.x * screen.y;
+    Object* canvas = build::canvas("Canvas", -1, kReference, true);
+    canvas->get<CanvasScaler>()->matchWidthOrHeight = wide ? 1.0f : 0.0f;
+    const float halfHeight = wide ? kReference.y / 2 : kReference.x * screen.y / screen.x / 2;
+
+    ScreenParts parts;
+    parts.canvas = canvas;
+    parts.background = build::backdrop("Background", canvas, art::backgroundGradient());
+    parts.topBar = decoration("TopBar", canvas, {kReference.x, 112}, {0, halfHeight - 60},
+                              art::roundedRect(), colors::boardBack);
+
+    // The level being played.
+    Object* header = build::node("Header", canvas, {400, 64}, {0, 497});
+    textLine("LevelCaption", header, "Level", 34, colors::textLight, {160, 64}, {-70, 0}, false,
+             TextAlign::Right);
+    Object* level = textLine("LevelNumber", header, "", 44, colors::amber, {160, 64}, {92, 2}, true,
+                             TextAlign::Left);
+
+    // The number list. Practice boards move and resize its panel relative to the anchor.
+    Object* anchor = build::node("ListAnchor", canvas, {0, 0}, kListAnchor);
+    Object* box = decoration("NumberList", anchor, kListSize, {-315, 379}, art::panel(), kWhite);
+    Object* list = build::node("textcontainer", box, kListSize);
+    list->rect.stretch = true;
+    list->rect.stretchInset = 14;
+    auto* listGrid = list->add<GridLayout>();
+    listGrid->cellSize = {206, 54};
+    listGrid->spacing = {4, 4};
+    listGrid->constraint = GridLayout::Constraint::FixedColumnCount;
+    listGrid->constraintCount = 3;
+    listGrid->childAlignment = Alignment::MiddleCenter;
+    Object* practice =
+        textLine("PractiseCaption", canvas, "", 28, colors::coral, {600, 40}, {0, 430});
+
+    // The board. Its grid is shaped before the controller builds the tiles, so the controller's
+    // square cells are the ones it keeps: Gcont must be made before the GameManager.
+    Object* frame = decoration("BoardFrame", canvas, {kBoardSide, kBoardSide}, {0, -75},
+                               art::boardFrame(), kWhite);
+    Object* board = build::node("container", frame, {kBoardSide, kBoardSide});
+    board->rect.stretch = true;
+    auto* grid = board->add<GridLayout>();
+    grid->cellSize = {73, 73};
+    grid->constraint = GridLayout::Constraint::FixedColumnCount;
+    grid->constraintCount = 8;
+    grid->childAlignment = Alignment::MiddleCenter;
+    board->add<Gcont>()->gl = grid;
+
+    auto* drawer = build::node("LineDrawer", canvas, {0, 0})->add<LineDrawer>();
+    drawer->material = makeMaterial("selection", colors::selectionLine);
+    drawer->material2 = makeMaterial("hint", colors::hintLine);
+    drawer->lerpTime = 0.1f;
+
+    auto* gm = build::node("GameManager", canvas, {0, 0})->add<GameManager>();
+    Ref<GameManager> gmRef = gm;
+    gm->container = board;
+    gm->letter = makeTile;
+    gm->textcontainer = list;
+    gm->text = makeListLabel;
+    gm->textBox = box;
+    gm->practiseLevelText = practice->get<Text>();
+    gm->lvltext = level->get<Text>();
+    gm->ld = drawer;
+    for (size_t k = 0; k < colors::foundLineColors.size(); ++k)
+        gm->mat.push_back(
+            makeMaterial("found" + std::to_string(k + 1), colors::foundLineColors[k]));
+
+    Object* controls = build::node("Controls", canvas, {kReference.x, 100}, {0, -470});
+    pillButton("ClearButton", controls, {280, 92}, {-160, 0}, art::clearIcon(), "Clear lines",
+               colors::buttonSecondary, [gmRef] {
+                   if (gmRef) gmRef->ClearLines();
+               });
+    pillButton("HintButton", controls, {280, 92}, {160, 0}, art::hintIcon(), "Hint",
+               colors::buttonAccent, [gmRef] {
+                   if (gmRef) gmRef->Hint();
+               });
+
+    // Popups draw above the lines, which draw above the board.
+    Object* popups = build::canvas("Popups", 1, kReference);
+    popups->get<CanvasScaler>()->matchWidthOrHeight = wide ? 1.0f : 0.0f;
+    parts.popups = popups;
+
+    Object* wonPanel = nullptr;
+    Object* won = popup("WonPopup", popups, {560, 600}, wonPanel);
+    decoration("Trophy", wonPanel, {150, 150}, {0, 190}, art::trophyIcon(), colors::amber);
+    textLine("WonTitle", wonPanel, "Well done!", 56, colors::textDark, {500, 70}, {0, 75});
+    textLine("WonNote", wonPanel, "Every number found", 30, colors::textMuted, {500, 44}, {0, 20},
+             false);
+    textLine("NextCaption", wonPanel, "Next: Level", 36, colors::textDark, {300, 56}, {-30, -52},
+             false, TextAlign::Right);
+    Object* next = textLine("NextNumber", wonPanel, "", 44, colors::coral, {120, 56}, {186, -50},
+                            true, TextAlign::Left);
+    pillButton("NextLevelButton", wonPanel, {360, 96}, {0, -170}, art::nextIcon(), "Next level",
+               colors::buttonPrimary, [gmRef] {
+                   if (gmRef) gmRef->sceneRefresh();
+               });
+    gm->nxtlvltext = next->get<Text>();
+    gm->won_popup = won;
+
+    Object* ratePanel = nullptr;
+    Object* rate = popup("RateUsPopup", popups, {580, 560}, ratePanel);
+    decoration("RateStar", ratePanel, {120, 120}, {0, 185}, art::starIcon(), colors::amber);
+    textLine("RateTitle", ratePanel, "Enjoying Cindralo?", 44, colors::textDark, {540, 60},
+             {0, 90});
+    textLine("RateNote", ratePanel, "A rating in the store helps a lot.", 28, colors::textMuted,
+             {540, 44}, {0, 35}, false);
+    pillButton("RateUsButton", ratePanel, {360, 90}, {0, -50}, art::starIcon(), "Rate us",
+               colors::buttonPrimary, [gmRef] {
+                   if (gmRef) gmRef->RateUs();
+               });
+    pillButton("LaterButton", ratePanel, {250, 80}, {-135, -170}, nullptr, "Later",
+               colors::buttonSecondary, [gmRef] {
+                   if (gmRef) gmRef->Later();
+               });
+    pillButton("NoThanksButton", ratePanel, {250, 80}, {135, -170}, nullptr, "No thanks",
+               colors::buttonDisabled, [gmRef] {
+                   if (gmRef) gmRef->NoThanks();
+               });
+    rate->setActive(false);
+    gm->rateus_popup = rate;
+    // The won popup offers the rating: the layout is what shows the rate-us popup.
+    ObjectRef rateRef = rate;
+    Object* rateButton =
+        build::button("RateButton", wonPanel, {84, 84}, {220, 240},
+                      art::button(art::ButtonShape::Round), colors::amber, [rateRef] {
+                          if (Object* r = rateRef.get()) r->setActive(true);
+                      });
+    rateButton->add<ButtonClickEvent>();
+    decoration("RateButton icon", rateButton, {44, 44}, {0, 2}, art::starIcon(),
+               colors::iconOnButton);
+
+    addBackground(parts);
+    addGameScreenMenus(parts, gm);
+    addGameScreenAds(parts, gm);
 }
 
 }  // namespace cin

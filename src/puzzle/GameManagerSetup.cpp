@@ -1,0 +1,151 @@
+// Building the board: level parameters, tiles, list labels, and the reset before each fill.
+#include <string>
+
+#include "platform/preferences.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "puzzle/BoardColors.h"
+#include "puzzle/GameManager.h"
+#include "settings.h"
+#include "state/PrefKeys.h"
+
+using cin::Preferences;
+
+bool GameManager::hintVidAd = false;
+int32_t GameManager::s_pos = 0;
+cin::Ref<GameManager> GameManager::gmg;
+
+void GameManager::onCreate() {
+    if (!Preferences::HasKey(PrefKeys::PractiseLevels))
+        Preferences::SetInt(PrefKeys::PractiseLevels, 1);
+    L8x8 = Preferences::GetInt("L8", 1);
+    L10x10 = Preferences::GetInt("L10", 1);
+    L12x12 = Preferences::GetInt("L12", 1);
+    L15x15 = Preferences::GetInt("L15", 1);
+    L20x20 = Preferences::GetInt("L20", 1);
+    const int32_t practise = Preferences::GetInt(PrefKeys::PractiseLevels, 0);
+    if (practise > 3) return;
+    if (cin::Object* box = textBox.get()) {
+        box->rect.size = {630, 188};
+        box->rect.localPosition = {-315, 379, 0};
+    }
+    if (cin::Text* caption = practiseLevelText.get()) {
+        caption->text = "Practise Level " + std::to_string(practise);
+        caption->object()->rect.localPosition = {0, 430, 0};
+    }
+    numOfFig = 3;
+}
+
+void GameManager::onStart() {
+    SelectLevel();
+    Create();
+    if (cin::Object* board = container.get())
+        if (auto* grid = board->get<cin::GridLayout>()) {
+            const float cell = float(600 / row - 2);
+            grid->cellSize = {cell, cell};
+            // The board must wrap after exactly `row` tiles whatever level type is stored.
+            grid->constraint = cin::GridLayout::Constraint::FixedColumnCount;
+            grid->constraintCount = row;
+        }
+    if (L8x8 <= 3 && L10x10 <= 3 && L12x12 <= 3 && L15x15 <= 3 && L20x20 <= 3)
+        if (cin::Object* list = textcontainer.get())
+            if (auto* grid = list->get<cin::GridLayout>()) {
+                grid->cellSize = {200, 250};
+                grid->childAlignment = cin::Alignment::MiddleCenter;
+            }
+    rateUsUrl = cin::settings::kStoreUrl;
+    if (!gmg)
+        gmg = this;
+    else
+        cin::scene::destroy(object());
+}
+
+void GameManager::SelectLevel() {
+    const int32_t practise = Preferences::GetInt(PrefKeys::PractiseLevels, 0);
+    const int type = PrefKeys::levelTypeIndex(Preferences::GetString(PrefKeys::LevelType));
+    if (type < 0) return;
+    static constexpr int32_t kSides[5] = {8, 10, 12, 15, 20};
+    row = col = practise <= 3 ? 6 : kSides[type];
+}
+
+void GameManager::Create() {
+    cin::Object* board = container.get();
+    if (!board || !letter) return;
+    const int32_t n = row * col;
+    tiles_.reserve(size_t(n));
+    digits_.reserve(size_t(n));
+    // The listener holds a weak reference: a tile must never call a controller that has gone.
+    cin::Ref<GameManager> self = this;
+    for (int32_t i = 0; i < n; ++i) {
+        cin::Object* tile = cin::scene::instantiate(letter, board);
+        tile->rect.localScale = {1, 1, 1};
+        tile->setTag("Tile");
+        tile->setName("Tile : " + std::to_string(i));
+        tile->add<cin::Button>()->onClick.add([self] {
+            if (GameManager* gm = self.get()) gm->SelectWordLine();
+        });
+        cin::Object* digit = tile->child(0);
+        if (digit) digit->setTag("Unselected");
+        tiles_.push_back(tile);
+        digits_.push_back(digit ? digit->get<cin::Text>() : nullptr);
+    }
+    CreateText();
+    StartPuzzle();
+}
+
+void GameManager::CreateText() {
+    cin::Object* list = textcontainer.get();
+    if (!list || !text) return;
+    for (int32_t k = 0; k < numOfFig; ++k) {
+        cin::Object* label = cin::scene::instantiate(text, list);
+        label->rect.localScale = {1, 1, 1};
+        label->setName("Text : " + std::to_string(k));
+        cin::Object* first = label->child(0);
+        labels_.push_back(label);
+        labelTexts_.push_back(first ? first->get<cin::Text>() : nullptr);
+    }
+}
+
+void GameManager::StartPuzzle() {
+    if (cin::Object* popup = won_popup.get()) popup->setActive(false);
+    lvl = Preferences::GetInt(Preferences::GetString(PrefKeys::LevelType), 0) + 1;
+    if (cin::Text* t = lvltext.get()) t->text = std::to_string(lvl);
+    if (cin::Text* t = nxtlvltext.get()) t->text = std::to_string(lvl + 1);
+    Refresh();
+    SetLetters();
+}
+
+void GameManager::Refresh() {
+    for (size_t i = 0; i < tiles_.size(); ++i) {
+        cin::Object* tile = tiles_[i];
+        if (auto* picture = tile->get<cin::Image>()) picture->color = board::kTileClear;
+        tile->setTag("Tile");
+        if (cin::Text* digit = digits_[i]) {
+            digit->color = board::kDigitReset;
+            digit->object()->setTag("Unselected");
+        }
+    }
+    for (size_t k = 0; k < labels_.size(); ++k) {
+        labels_[k]->rect.localScale = {1, 1, 1};
+        if (cin::Text* t = labelTexts_[k]) {
+            t->text.clear();
+            t->color = board::kUnfound;
+        }
+    }
+    count = 0;
+    figures.clear();
+    figSPos.clear();
+    figEPos.clear();
+}
+
+cin::Object* GameManager::tileAt(int32_t i) const {
+    return i >= 0 && size_t(i) < tiles_.size() ? tiles_[size_t(i)] : nullptr;
+}
+
+cin::Text* GameManager::digitOf(int32_t i) const {
+    return i >= 0 && size_t(i) < digits_.size() ? digits_[size_t(i)] : nullptr;
+}
+
+cin::Text* GameManager::listLabel(int32_t k) const {
+    return k >= 0 && size_t(k) < labelTexts_.size() ? labelTexts_[size_t(k)] : nullptr;
+}

@@ -1,0 +1,56 @@
+// Draws the game screen's lines: the selection line that follows a drag and the hint line.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/lines.h"
+#include "platform/ref.h"
+#include "platform/types.h"
+
+class LineDrawer : public cin::Behaviour {
+  public:
+    cin::Ref<cin::LineRenderer> line;   // the selection line in progress
+    cin::Ref<cin::LineRenderer> line2;  // the hint line in progress
+    cin::Material material;             // new selection lines
+    cin::Material material2;            // every hint line; its colour cycles
+    int32_t currLines = 0;              // lines finished on this screen
+    // Where the next drawing call puts its point (a tile's world position).
+    static cin::Vec3 mPos;
+    // Selection and hint lines on the board, oldest first, and copies taken when one is made.
+    static std::vector<cin::Ref<cin::LineRenderer>> lineObj;
+    static std::vector<cin::Ref<cin::LineRenderer>> lineObj2;
+    static std::vector<cin::Ref<cin::LineRenderer>> lines;
+    static std::vector<cin::Ref<cin::LineRenderer>> lines2;
+    float t = 0;  // progress towards the next hint colour, 0 to 20
+    int32_t indexCOlor = 0;
+    std::array<cin::Color, 5> colorAry{};
+    float lerpTime = 0.1f;
+
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+
+    void DrawLine();
+    void DrawLine2();
+    void DrawLine3();
+    void DrawLineHint();
+    void DrawLine4();
+    void CreateLine();
+    void CreateLine2();
+    void SetLineWidth();
+    void SetLineWidth2();
+
+    // Destroys the newest selection line and drops it from the board's list.
+    static void removeNewestLine();
+    static void removeNewestHintLine();
+    // Gives the newest selection line the colour of a found number.
+    static void recolourNewestLine(const cin::Material& m);
+    // Destroys every selection line, newest first.
+    static void clearLines();
+
+  private:
+    cin::LineRenderer* makeLine(const cin::Material& m);
+};
