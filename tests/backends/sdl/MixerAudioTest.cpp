@@ -1,0 +1,96 @@
+// Sound through the mixer: sources that play, pause, resume and stop; one-shots on top; and a
+// game that goes on silently without an audio device.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "backends/sdl/MixerAudio.h"
+
+namespace cin {
+namespace {
+
+std::shared_ptr<ClipData> tone(const char* name, int seconds, int channels = 1, int rate = 22050) {
+    auto c = std::make_shared<ClipData>();
+    c->name = name;
+    c->sampleRate = rate;
+    c->channels = channels;
+    c->samples.resize(size_t(rate) * size_t(seconds) * size_t(channels));
+    for (size_t i = 0; i < c->samples.size(); ++i) c->samples[i] = int16_t((i % 100) * 300 - 15000);
+    return c;
+}
+
+class MixerAudioTest : public ::testing::Test {
+  protected:
+    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
+    CapturingLog log{false};
+};
+
+TEST_F(MixerAudioTest, SourcePlaysPausesResumesAndStops) {
+    MixerAudio audio(log);
+    ASSERT_TRUE(audio.open()) << (log.lines().empty() ? "" : log.lines()[0]);
+    auto music = tone("music", 3, 2, 44100);
+    audio.play(1, music, true, 0.5f);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    audio.pause(1);
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    audio.play(1, music, true, 0.5f);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    audio.stop(1);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(MixerAudioTest, OneShotsPlayOverTheMusicWithoutTakingItsChannel) {
+    MixerAudio audio(log);
+    ASSERT_TRUE(audio.open());
+    auto music = tone("music", 3);
+    auto found = tone("found", 1);
+    audio.play(1, music, true, 1);
+    audio.playOneShot(1, found, 1);
+    audio.playOneShot(2, found, 1);
+    EXPECT_EQ(Mix_Playing(-1), 3);
+    audio.pause(1);
+    EXPECT_EQ(Mix_Paused(-1), 1);  // the effects carry on
+    audio.play(1, music, true, 1);
+    EXPECT_EQ(Mix_Playing(-1), 3);
+}
+
+TEST_F(MixerAudioTest, AnotherClipOnTheSameSourceReplacesTheFirst) {
+    MixerAudio audio(log);
+    ASSERT_TRUE(audio.open());
+    auto first = tone("first", 2), second = tone("second", 2);
+    audio.play(1, first, true, 1);
+    audio.play(1, second, false, 1);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+TEST_F(MixerAudioTest, ClipsThatCannotPlayAreSkipped) {
+    MixerAudio audio(log);
+    ASSERT_TRUE(audio.open());
+    auto empty = std::make_shared<ClipData>();
+    auto odd = tone("odd", 1);
+    odd->channels = 0;
+    audio.play(1, empty, true, 1);
+    audio.playOneShot(1, odd, 1);
+    audio.playOneShot(1, nullptr, 1);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(MixerAudioTest, WithoutADeviceTheGameRunsSilentlyAndSaysSoOnce) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    MixerAudio audio(log);
+    EXPECT_FALSE(audio.open());
+    auto music = tone("music", 1);
+    audio.play(1, music, true, 1);
+    audio.playOneShot(1, music, 1);
+    audio.pause(1);
+    audio.stop(1);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].rfind("no audio device: ", 0), 0u) << log.lines()[0];
+    EXPECT_NE(log.lines()[0].find("; the game runs silently"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace cin
