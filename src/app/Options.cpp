@@ -18,8 +18,12 @@ bool parseSize(const std::string& s, int& w, int& h) {
 }  // namespace
 
 std::string usage() {
-    return "usage: cindralo [--headless] [--script FILE] [--screenshot FILE.png] [--prefs FILE]\n"
-           "                [--seed N] [--size WxH] [--feed-endpoint URL] [--ca-file FILE]\n";
+    return "usage: cindralo [--size WxH] [--seed N] [--prefs FILE] [--feed-endpoint URL]\n"
+           "                [--ca-file FILE]                    play in a window\n"
+           "       cindralo --headless --script FILE [--size WxH] [--seed N]\n"
+           "                                                    run a scenario, no window\n"
+           "       cindralo --screenshot FILE.png [--script FILE] [--size WxH] [--seed N]\n"
+           "                [--prefs FILE]                      the last frame as a picture\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -70,8 +74,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
-    if (o.headless && o.script.empty()) {
+    if (o.headless && o.script.empty() && o.screenshot.empty()) {
         error = "--headless needs --script FILE";
+        return std::nullopt;
+    }
+    if (!o.script.empty() && !o.headless && o.screenshot.empty()) {
+        error = "--script needs --headless or --screenshot FILE.png";
         return std::nullopt;
     }
     return o;
