@@ -387,6 +387,7 @@ void CurlWebService::run() {
     }
     for (const auto& t : active_) curl_multi_remove_handle(multi_, t->easy);
     active_.clear();
+    SDL_TLSCleanup();  // SDL frees the error texts only of threads it started itself
 }
 
 }  // namespace cin

@@ -37,8 +37,8 @@ class CurlWebService : public WebService {
   public:
     using Options = CurlWebOptions;
 
-    static constexpr size_t kMaxReplyBytes = 1024 * 1024;
-    static constexpr size_t kMaxPictureBytes = 4 * 1024 * 1024;
+    static constexpr size_t kMaxReplyBytes = size_t{1024} * 1024;
+    static constexpr size_t kMaxPictureBytes = size_t{4} * 1024 * 1024;
     // Decoded pictures are at most this wide and high, so at most 16 Mpixel (64 MiB of RGBA).
     static constexpr int kMaxPictureSide = 4096;
 

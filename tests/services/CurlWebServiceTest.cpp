@@ -81,7 +81,7 @@ std::string encodePicture(int width, int height, bool png,
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const uint32_t p = pixel(y * width + x);
-            uint8_t* at = pixels + y * surface->pitch + x * 4;
+            uint8_t* at = pixels + static_cast<ptrdiff_t>(y) * surface->pitch + ptrdiff_t{4} * x;
             at[0] = static_cast<uint8_t>(p >> 24);
             at[1] = static_cast<uint8_t>(p >> 16);
             at[2] = static_cast<uint8_t>(p >> 8);
@@ -154,7 +154,7 @@ class CurlWebServiceTest : public ::testing::Test {
             const size_t total = std::stoul(req.matches[1]);
             res.set_chunked_content_provider(
                 "text/plain", [total](size_t, httplib::DataSink& sink) {
-                    const std::string chunk(64 * 1024, 'x');
+                    const std::string chunk(size_t{64} * 1024, 'x');
                     for (size_t sent = 0; sent < total; sent += chunk.size())
                         if (!sink.write(chunk.data(), std::min(chunk.size(), total - sent)))
                             return false;

@@ -51,7 +51,7 @@ std::pair<Key, Certificate> makeCertificate(const std::string& ip) {
     check(X509_set_version(c, 2) == 1, "X509_set_version");
     check(ASN1_INTEGER_set_uint64(X509_get_serialNumber(c), serial >> 1) == 1, "serial");
     check(X509_gmtime_adj(X509_getm_notBefore(c), -60) != nullptr, "notBefore");
-    check(X509_gmtime_adj(X509_getm_notAfter(c), 24 * 3600) != nullptr, "notAfter");
+    check(X509_gmtime_adj(X509_getm_notAfter(c), 24L * 3600) != nullptr, "notAfter");
     check(X509_set_pubkey(c, key.get()) == 1, "X509_set_pubkey");
     X509_NAME* name = X509_get_subject_name(c);
     check(X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
