@@ -1,5 +1,4 @@
-// Web requests of a desktop run: libcurl transfers on one worker thread, pictures decoded by
-// SDL_image.
+// Web requests of a desktop run: libcurl on one worker thread, pictures decoded by SDL_image.
 #pragma once
 
 #include <chrono>
@@ -19,8 +18,9 @@ namespace cin {
 struct CurlWebOptions {
     std::chrono::milliseconds connectTimeout{10000};
     std::chrono::milliseconds totalTimeout{30000};  // for the whole transfer, redirects included
-    // A PEM file of certificate authorities used instead of the default bundle, e.g. the sample
-    // feed server's own certificate. Verification always stays on.
+    // A PEM file of certificate authorities taking the place of libcurl's default bundle file
+    // (its system certificate directory still counts), e.g. the sample feed server's own
+    // certificate. Verification always stays on.
     std::string caFile;
 };
 
@@ -42,8 +42,8 @@ class CurlWebService : public WebService {
     // Decoded pictures are at most this wide and high, so at most 16 Mpixel (64 MiB of RGBA).
     static constexpr int kMaxPictureSide = 4096;
 
-    // `log` receives the service's own failures (libcurl or SDL_image unusable), written only from
-    // the constructing thread; it must outlive the service.
+    // `log` receives the service's own failures, all found here: libcurl or SDL_image unusable, a
+    // CINDRALO_NETWORK value other than "on" or "off". It is not kept.
     explicit CurlWebService(LogSink& log, Options options = {});
     CurlWebService(const CurlWebService&) = delete;
     CurlWebService& operator=(const CurlWebService&) = delete;
