@@ -19,6 +19,6 @@ void AudioManager::onStart() {
     if (!src) return;
     if (cin::Preferences::GetInt("Sound", 0) != 0)
         src->pause();
-    else
+    else if (!src->isPlaying())  // the sound switch may have started it already
         src->play();
 }
