@@ -2,13 +2,15 @@
 // promotion feed, and the controls to go on, to the featured game and to the social page.
 #include <algorithm>
 
+#include "assets/Art.h"
+#include "menus/cans.h"
 #include "promo/Jason_Handler.h"
 #include "promo/MoreGameConstraint.h"
 #include "promo/MoreGames.h"
 #include "promo/OurGamesImgCOns.h"
 #include "promo/mgresizer.h"
 #include "scenes/Build.h"
-#include "scenes/MoreGamesArt.h"
+#include "scenes/MenuLook.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/Screens.h"
 
@@ -16,27 +18,34 @@ namespace cin {
 
 namespace {
 
-const Color kWhite{1, 1, 1, 1};
-const Color kInk{0.13f, 0.12f, 0.22f, 1};
-const Color kAmber{1.0f, 0.68f, 0.16f, 1};
-const Color kGlass{1, 1, 1, 0.18f};
+namespace colors = art::colors;
 
 // The game card template "RateUsBtn": child 0 shows the icon, child 1 the game's name. Its
-// parts are sized from the cell of the grid it is made in.
+// parts are sized from the cell of the grid it is made in; where the grid overlaps its cells
+// (negative spacing) the card face is left out and icon and name keep to the cell's own share.
 Object* gameCard(Object* parent) {
-    Vec2 cell{288, 288};
-    if (auto* grid = parent ? parent->get<GridLayout>() : nullptr) cell = grid->cellSize;
-    const float pad = std::abs(cell.x) * 0.07f;
-    Object* card = build::button("RateUsBtn", parent, cell, {}, moregames_art::card(), kWhite);
-    const float nameH = std::max(24.0f, cell.y * 0.2f);
-    const float side = std::max(16.0f, std::min(cell.x - 2 * pad, cell.y - nameH - 2 * pad));
-    Object* icon = build::picture("Icon", card, {side, side}, {0, cell.y / 2 - pad - side / 2},
-                                  moregames_art::placeholderIcon());
+    Vec2 cell{288, 288}, spacing{};
+    if (auto* grid = parent ? parent->get<GridLayout>() : nullptr) {
+        cell = grid->cellSize;
+        spacing = grid->spacing;
+    }
+    const Vec2 share{std::max(1.0f, cell.x + std::min(0.0f, spacing.x)),
+                     std::max(1.0f, cell.y + std::min(0.0f, spacing.y))};
+    const bool overlapping = share.x < cell.x || share.y < cell.y;
+
+    Object* card = build::button("RateUsBtn", parent, cell, {}, art::panel(),
+                                 overlapping ? Color{1, 1, 1, 0} : Color{1, 1, 1, 1});
+    const float pad = share.x * 0.08f;
+    const float nameH = std::max(24.0f, share.y * 0.2f);
+    const float side = std::max(16.0f, std::min(share.x - 2 * pad, share.y - nameH - 2 * pad));
+    const float top = share.y / 2 - pad;
+    Object* icon =
+        build::picture("Icon", card, {side, side}, {0, top - side / 2}, art::placeholderIcon());
     icon->get<Image>()->preserveAspect = true;
     icon->get<Image>()->raycastTarget = false;
-    const int font = std::max(14, int(cell.x * 0.085f));
-    Object* name = build::label("Name", card, "", font, kInk, {cell.x - 2 * pad, nameH},
-                                {0, -cell.y / 2 + pad * 0.6f + nameH / 2});
+    Object* name = build::label("Name", card, "", std::max(14, int(share.x * 0.085f)),
+                                overlapping ? colors::textLight : colors::textDark,
+                                {share.x - pad, nameH}, {0, top - side - pad * 0.5f - nameH / 2});
     name->get<Text>()->bold = true;
     return card;
 }
@@ -52,15 +61,15 @@ void buildMoreGamesScreen(World& w) {
 
     // One layout unit per display pixel: the grid table and the panel size are in pixels.
     Object* canvas = build::canvas("Canvas", 0, screen);
+    canvas->add<cans>()->cvs = canvas->get<CanvasScaler>();
     ScreenParts parts;
     parts.canvas = canvas;
-    parts.background = build::backdrop("Background", canvas, moregames_art::backdrop());
+    parts.background = build::backdrop("Background", canvas, art::backgroundGradient());
     addBackground(parts);
 
     // The panel: its first child is the scroll view, whose first child holds the cards.
     Object* panel = build::node("MoreGames", canvas, screen);
-    auto* resizer = panel->add<mgresizer>();
-    resizer->Mg = panel;
+    panel->add<mgresizer>()->Mg = panel;
     auto* moreGames = panel->add<MoreGames>();
 
     const float headerH = 190 * u, footerH = 300 * u;
@@ -82,24 +91,19 @@ void buildMoreGamesScreen(World& w) {
     content->add<OurGamesImgCOns>()->gr = grid;
     content->add<MoreGameConstraint>()->gr = grid;
 
-    Object* title = build::label("Title", panel, "More Games", int(64 * u), kWhite, {W, 90 * u},
-                                 {0, H / 2 - 80 * u});
-    title->get<Text>()->bold = true;
-    build::label("Subtitle", panel, "Try our other games", int(30 * u), {1, 1, 1, 0.8f},
+    look::shadowedLabel("Title", panel, "More Games", int(64 * u), {W, 90 * u},
+                        {0, H / 2 - 80 * u});
+    build::label("Subtitle", panel, "Try our other games", int(30 * u), colors::lavender,
                  {W, 44 * u}, {0, H / 2 - 150 * u});
 
     const float bottom = -H / 2;
-    const Vec2 small{300 * u, 84 * u};
-    build::captionButton("RateUs", panel, small, {-170 * u, bottom + 215 * u},
-                         moregames_art::pill(), kGlass, "Featured game", int(30 * u), kWhite,
-                         [moreGames] { moreGames->RateUs(); });
-    build::captionButton("Facebook", panel, small, {170 * u, bottom + 215 * u},
-                         moregames_art::pill(), kGlass, "Follow us", int(30 * u), kWhite,
-                         [moreGames] { moreGames->Facebook(); });
-    Object* next = build::captionButton("Next", panel, {520 * u, 110 * u}, {0, bottom + 90 * u},
-                                        moregames_art::pill(), kAmber, "Next", int(46 * u), kInk,
-                                        [moreGames] { moreGames->Next(); });
-    next->find("Next caption")->get<Text>()->bold = true;
+    const Vec2 small{310 * u, 90 * u};
+    look::textButton("RateUs", panel, small, {-170 * u, bottom + 215 * u}, "Featured game",
+                     int(30 * u), colors::buttonSecondary, [moreGames] { moreGames->RateUs(); });
+    look::textButton("Facebook", panel, small, {170 * u, bottom + 215 * u}, "Follow us",
+                     int(30 * u), colors::sky, [moreGames] { moreGames->Facebook(); });
+    look::textButton("Next", panel, {520 * u, 116 * u}, {0, bottom + 88 * u}, "Next", int(46 * u),
+                     colors::buttonPrimary, [moreGames] { moreGames->Next(); });
 
     Object* feed = build::node("Jason_Handler", canvas, {0, 0});
     feed->add<Jason_Handler>()->mg = moreGames;

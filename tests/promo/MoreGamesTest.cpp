@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/Art.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "promo/FeedScreenTest.h"
@@ -22,8 +23,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Strings = std::vector<std::string>;
-
-constexpr const char* kPlaceholder = "moregames_placeholder";
 
 class MoreGamesTest : public FeedScreenTest {
   protected:
@@ -58,13 +57,13 @@ TEST_F(MoreGamesTest, IconsThatArriveAreShownAndFailedOnesKeepTheTemplatePicture
                {"Missing", "p.missing", server.url("/icons/missing.png"), ""},
                {"Broken", "p.broken", server.url("/icons/broken.png"), ""}});
     ASSERT_TRUE(stepUntil([this] {
-        return iconOf("0")->name != kPlaceholder && logLinesStartingWith("icon ").size() == 2;
+        return iconOf("0") != art::placeholderIcon() && logLinesStartingWith("icon ").size() == 2;
     }));
 
     EXPECT_EQ(iconOf("0")->width, 48);
     EXPECT_EQ(iconOf("0")->height, 40);
-    EXPECT_EQ(iconOf("1")->name, kPlaceholder);
-    EXPECT_EQ(iconOf("2")->name, kPlaceholder);
+    EXPECT_EQ(iconOf("1"), art::placeholderIcon());
+    EXPECT_EQ(iconOf("2"), art::placeholderIcon());
     Strings errors = logLinesStartingWith("icon ");
     std::sort(errors.begin(), errors.end());
     EXPECT_NE(errors[0].find(server.url("/icons/broken.png")), std::string::npos);
@@ -136,7 +135,7 @@ TEST_F(MoreGamesTest, ShowsTheTitleTheControlsAndCardsWithIconAndName) {
     EXPECT_EQ(app->find("Next")->getInChildren<Text>()->text, "Next");
     Object* card = app->find("0");
     EXPECT_TRUE(card->get<Button>());
-    EXPECT_EQ(iconOf("0")->name, kPlaceholder);
+    EXPECT_EQ(iconOf("0"), art::placeholderIcon());
     EXPECT_EQ(card->child(1)->get<Text>()->text, "Alpha Blocks");
     // The card lies inside the scroll view and inside the screen.
     const Vec2 c = app->centreOf(card);
