@@ -6,6 +6,7 @@
 
 #include "engine/DefaultServices.h"
 #include "engine/MemoryPreferenceStore.h"
+#include "engine/NoAdService.h"
 #include "engine/QuietSharing.h"
 #include "engine/Tweens.h"
 #include "engine/UiDispatch.h"
@@ -48,6 +49,7 @@ World::World(Services services, uint64_t seed)
     if (!services_.review) services_.review = std::make_unique<NoReviewService>();
     if (!services_.share) services_.share = std::make_unique<NoShareSheet>();
     if (!services_.clipboard) services_.clipboard = std::make_unique<MemoryClipboard>();
+    if (!services_.ads) services_.ads = std::make_unique<NoAdService>();
     previous_ = g_current;
     g_current = this;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads.h"
 #include "platform/audio.h"
 #include "platform/behaviour.h"
 #include "platform/clipboard.h"
@@ -30,7 +31,7 @@ class UiDispatch;
 
 // The facilities a backend plugs in. Any left empty gets a quiet default (in-memory store,
 // silent audio, no network, an opener that only logs, no review service, a share sheet that
-// closes at once, a clipboard in memory).
+// closes at once, a clipboard in memory, an advertising SDK whose loads fail).
 struct Services {
     std::unique_ptr<PreferenceStore> prefs;
     std::unique_ptr<AudioOutput> audio;
@@ -41,6 +42,7 @@ struct Services {
     std::unique_ptr<ReviewService> review;
     std::unique_ptr<ShareService> share;
     std::unique_ptr<ClipboardService> clipboard;
+    std::unique_ptr<AdService> ads;
 };
 
 class World {
@@ -136,12 +138,15 @@ class World {
     ReviewService& review() { return *services_.review; }
     ShareService& share() { return *services_.share; }
     ClipboardService& clipboard() { return *services_.clipboard; }
+    AdService& ads() { return *services_.ads; }
     void reseed(uint64_t seed);
     // Swaps the opener for one that needs the world itself (made after the world).
     void replaceOs(std::unique_ptr<OsService> os) { services_.os = std::move(os); }
     // Swaps the review service or the share sheet (tests plug in their own).
     void replaceReview(std::unique_ptr<ReviewService> r) { services_.review = std::move(r); }
     void replaceShare(std::unique_ptr<ShareService> s) { services_.share = std::move(s); }
+    // Swaps the advertising SDK (tests plug in a scripted one).
+    void replaceAds(std::unique_ptr<AdService> a) { services_.ads = std::move(a); }
 
   private:
     struct Screen {
