@@ -1,10 +1,20 @@
 // The game's entry point: reads the options, picks a backend and runs the loop.
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "app/Options.h"
+#include "assets/FontLocator.h"
 #include "backends/headless/HeadlessApp.h"
 #include "backends/headless/ScenarioRunner.h"
+#include "backends/sdl/ConsoleLog.h"
+#include "backends/sdl/DesktopApp.h"
+#include "backends/sdl/FontChoice.h"
+#include "backends/sdl/Screenshot.h"
+#include "platform/settings_override.h"
+#include "services/SqlitePreferenceStore.h"
 
 namespace {
 
@@ -27,9 +37,80 @@ int runHeadless(const cin::Options& o) {
     return result.exitStatus;
 }
 
+// The regular and bold faces, or nothing (with the reason and how to fix it on stderr).
+std::optional<cin::FontFiles> findFonts() {
+    std::string error;
+    auto fonts = cin::locateFonts(cin::fontSearchDirs(), error);
+    if (!fonts) std::cerr << "cindralo: " << error << "\n";
+    return fonts;
+}
+
+// Runs the scenario (or the start of the game) with the fixed step, then draws the last frame.
+int runScreenshot(const cin::Options& o) {
+    auto fonts = findFonts();
+    if (!fonts) return 1;
+    std::ifstream in;
+    if (!o.script.empty()) {
+        in.open(o.script);
+        if (!in) {
+            std::cerr << "cindralo: cannot read scenario file '" << o.script << "'\n";
+            return 2;
+        }
+    }
+    cin::ConsoleLog storeLog;  // outlives the store that writes to it
+    cin::HeadlessOptions h;
+    h.seed = o.seed.value_or(1);
+    h.echoLog = true;
+    h.width = o.width;
+    h.height = o.height;
+    if (!o.prefsFile.empty()) h.prefs = cin::SqlitePreferenceStore::open(o.prefsFile, storeLog);
+    cin::HeadlessApp app(std::move(h));
+    int status = 0;
+    if (!o.script.empty()) {
+        auto result = cin::runScenario(app, in, o.script, std::cout);
+        if (!result.error.empty()) std::cerr << result.error << "\n";
+        if (result.exitStatus == 2) return 2;
+        status = result.exitStatus;
+    } else {
+        // As the window would start: the first screen, and a second for it to settle.
+        app.load(0);
+        app.stepSeconds(1.0);
+    }
+    std::string error;
+    if (!cin::writeScreenshot(app.world(), *fonts, o.screenshot, error)) {
+        std::cerr << "cindralo: " << error << "\n";
+        return 1;
+    }
+    return status;
+}
+
+int runWindow(const cin::Options& o, std::chrono::steady_clock::time_point started) {
+    auto fonts = findFonts();
+    if (!fonts) return 1;
+    cin::DesktopOptions d;
+    d.width = o.width;
+    d.height = o.height;
+    d.seed = o.seed;
+    d.prefsFile = o.prefsFile;
+    d.caFile = o.caFile;
+    d.fonts = *fonts;
+    const char* timing = std::getenv("CINDRALO_TIMING");
+    d.timing = timing && std::string(timing) == "1";
+    d.started = started;
+    if (!o.feedEndpoint.empty()) cin::setFeedEndpoint(o.feedEndpoint);
+    std::string error;
+    auto app = cin::DesktopApp::create(d, error);
+    if (!app) {
+        std::cerr << "cindralo: " << error << "\n";
+        return 1;
+    }
+    return app->run();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     std::string error;
     auto opts = cin::parseOptions({argv + 1, argv + argc}, error);
     if (!opts) {
@@ -40,5 +121,7 @@ int main(int argc, char** argv) {
         std::cout << cin::usage();
         return 0;
     }
-    return runHeadless(*opts);
+    if (!opts->screenshot.empty()) return runScreenshot(*opts);
+    if (opts->headless) return runHeadless(*opts);
+    return runWindow(*opts, started);
 }

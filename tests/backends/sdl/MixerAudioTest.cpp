@@ -21,8 +21,17 @@ std::shared_ptr<ClipData> tone(const char* name, int seconds, int channels = 1, 
 
 class MixerAudioTest : public ::testing::Test {
   protected:
-    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
-    void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // The mixer marks a pause with SDL's tick count, so a pause in the very first
+        // millisecond after SDL starts would not count.
+        SDL_InitSubSystem(SDL_INIT_TIMER);
+        SDL_Delay(2);
+    }
+    void TearDown() override {
+        unsetenv("SDL_AUDIODRIVER");
+        SDL_QuitSubSystem(SDL_INIT_TIMER);
+    }
     CapturingLog log{false};
 };
 

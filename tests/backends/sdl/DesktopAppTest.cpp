@@ -1,0 +1,180 @@
+// The desktop game in an offscreen window: a mouse drag through SDL's event queue finds a
+// number, the window's size reaches the layout, closing ends the game, and without an audio
+// device the game goes on silently.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "assets/FontLocator.h"
+#include "backends/sdl/DesktopApp.h"
+#include "backends/sdl/FontChoice.h"
+#include "platform/scene.h"
+#include "puzzle/GameManager.h"
+
+namespace cin {
+namespace {
+
+class DesktopAppTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("CINDRALO_NETWORK", "off", 1);
+        dir = std::filesystem::temp_directory_path() /
+              ("cindralo-desktop-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override {
+        app.reset();
+        std::filesystem::remove_all(dir);
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("CINDRALO_NETWORK");
+    }
+
+    void start() {
+        DesktopOptions o;
+        std::string error;
+        o.seed = 5;
+        o.prefsFile = (dir / "prefs.sqlite").string();
+        o.fonts = locateFonts(fontSearchDirs(), error).value_or(FontFiles{});
+        app = DesktopApp::create(o, error);
+        ASSERT_TRUE(app) << error;
+    }
+    // Runs passes of the loop; false when the game ended in one of them.
+    bool run(int passes) {
+        bool idle = false;
+        for (int i = 0; i < passes; ++i)
+            if (!app->step(idle)) return false;
+        return true;
+    }
+    // A mouse event as SDL would queue it, at a point in drawable pixels.
+    void push(Uint32 type, Vec2 drawable) {
+        int ww = 0, wh = 0, dw = 0, dh = 0;
+        SDL_GetWindowSize(app->window(), &ww, &wh);
+        SDL_GetRendererOutputSize(SDL_GetRenderer(app->window()), &dw, &dh);
+        SDL_Event e{};
+        e.type = type;
+        const int x = int(drawable.x * float(ww) / float(dw));
+        const int y = int(drawable.y * float(wh) / float(dh));
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.windowID = SDL_GetWindowID(app->window());
+            e.motion.x = x;
+            e.motion.y = y;
+            e.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            e.button.windowID = SDL_GetWindowID(app->window());
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+    // What the window shows at a point, in drawable pixels.
+    SDL_Color windowPixel(Vec2 p) {
+        SDL_Surface* shown = SDL_GetWindowSurface(app->window());
+        SDL_Color c{0, 0, 0, 0};
+        if (!shown) return c;
+        Uint32 px = 0;
+        SDL_LockSurface(shown);
+        std::memcpy(&px,
+                    static_cast<Uint8*>(shown->pixels) + int(p.y) * shown->pitch + int(p.x) * 4, 4);
+        SDL_UnlockSurface(shown);
+        SDL_GetRGB(px, shown->format, &c.r, &c.g, &c.b);
+        return c;
+    }
+    Vec2 centreOf(int tile) {
+        Object* o = app->world().findByName("Tile : " + std::to_string(tile));
+        return o ? o->screen.apply({0, 0}) : Vec2{-1, -1};
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<DesktopApp> app;
+};
+
+TEST_F(DesktopAppTest, MouseDragThroughTheEventQueueFindsANumber) {
+    start();
+    app->world().prefs().setInt("PractiseLevels", 4);
+    app->world().prefs().setString("LevelType", "8x8");
+    app->world().loadScreen(3);
+    ASSERT_TRUE(run(3));
+    ASSERT_TRUE(GameManager::gmg);
+    const int from = GameManager::gmg->figSPos[0], to = GameManager::gmg->figEPos[0];
+    const Vec2 a = centreOf(from), b = centreOf(to);
+    // Half way along the number, a little to the side, off the digits.
+    const float len = std::hypot(b.x - a.x, b.y - a.y);
+    const Vec2 beside{(a.x + b.x) / 2 + (a.y - b.y) / len * 8,
+                      (a.y + b.y) / 2 + (b.x - a.x) / len * 8};
+    const SDL_Color was = windowPixel(beside);
+
+    push(SDL_MOUSEMOTION, a);
+    push(SDL_MOUSEBUTTONDOWN, a);
+    ASSERT_TRUE(run(1));
+    // The pointer travels across the board over a few frames, as a hand would.
+    for (float t : {0.25f, 0.5f, 0.75f, 1.0f}) {
+        push(SDL_MOUSEMOTION, {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+        ASSERT_TRUE(run(1));
+    }
+    push(SDL_MOUSEBUTTONUP, b);
+    ASSERT_TRUE(run(3));
+
+    EXPECT_NE(GameManager::gmg->listLabel(0)->color, (Color{0, 0, 0, 1}));
+    ASSERT_EQ(scene::findAllWithTag("Line").size(), 1u);
+    // And the window shows it: beside the digits, the line's colour over what was there.
+    const Color c = scene::findWithTag("Line")->get<LineRenderer>()->material->color;
+    const SDL_Color now = windowPixel(beside);
+    EXPECT_NEAR(now.r, c.r * 255 * c.a + was.r * (1 - c.a), 24);
+    EXPECT_NEAR(now.g, c.g * 255 * c.a + was.g * (1 - c.a), 24);
+    EXPECT_NEAR(now.b, c.b * 255 * c.a + was.b * (1 - c.a), 24);
+}
+
+TEST_F(DesktopAppTest, LayoutFollowsTheWindowSize) {
+    start();
+    ASSERT_TRUE(run(2));
+    EXPECT_EQ(app->world().screenSize(), (Vec2{540, 960}));
+    SDL_SetWindowSize(app->window(), 720, 900);
+    ASSERT_TRUE(run(2));
+    EXPECT_EQ(app->world().screenSize(), (Vec2{720, 900}));
+}
+
+TEST_F(DesktopAppTest, ClosingTheWindowEndsTheGameWithStatusZero) {
+    start();
+    ASSERT_TRUE(run(2));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(run(1));
+    EXPECT_TRUE(app->world().quitRequested());
+    EXPECT_EQ(app->world().exitStatus(), 0);
+}
+
+TEST_F(DesktopAppTest, StartsOnTheMoreGamesScreenAndGoesOnToTheStartScreenOffline) {
+    start();
+    app->world().loadScreen(0);
+    ASSERT_TRUE(run(10));
+    EXPECT_EQ(app->world().activeScreen(), 1);
+}
+
+TEST_F(DesktopAppTest, WithoutAnAudioDeviceTheGameSaysSoOnceAndPlaysOn) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    ::testing::internal::CaptureStderr();
+    start();
+    app->world().loadScreen(0);
+    const bool running = run(30);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(running);
+    const std::string line = "no audio device: ";
+    const size_t first = err.find(line);
+    ASSERT_NE(first, std::string::npos) << err;
+    EXPECT_EQ(err.find(line, first + 1), std::string::npos) << err;
+    EXPECT_NE(err.find("; the game runs silently", first), std::string::npos);
+    EXPECT_EQ(app->world().activeScreen(), 1);
+}
+
+}  // namespace
+}  // namespace cin
