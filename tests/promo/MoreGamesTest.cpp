@@ -7,6 +7,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -191,12 +192,18 @@ TEST_P(MoreGamesNetworkLossTest, LosingTheNetworkLeadsToTheStartScreen) {
 INSTANTIATE_TEST_SUITE_P(FeedArrived, MoreGamesNetworkLossTest, ::testing::Bool());
 
 TEST(MoreGamesOfflineTest, WithoutANetworkTheStartScreenFollowsAtOnce) {
+    // The built-in endpoint, and a service that finds no network.
+    const char* old = getenv("CINDRALO_NETWORK");
+    const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
     setenv("CINDRALO_NETWORK", "off", 1);
     CapturingLog serviceLog(false);
     HeadlessOptions o;
     o.web = std::make_unique<CurlWebService>(serviceLog);
     HeadlessApp app(std::move(o));
-    unsetenv("CINDRALO_NETWORK");
+    if (saved)
+        setenv("CINDRALO_NETWORK", saved->c_str(), 1);
+    else
+        unsetenv("CINDRALO_NETWORK");
     app.load(0);
     app.step();
     EXPECT_EQ(app.world().activeScreen(), 1);
