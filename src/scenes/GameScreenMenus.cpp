@@ -27,7 +27,7 @@ AudioClip namedClip(const char* name) {
 // on in the level type being played.
 Text* levelBadge(Object* bar) {
     const float h = bar->rect.size.y;
-    const Vec2 size{h * 1.9f, h * 0.72f};
+    const Vec2 size{h * 1.6f, h * 0.72f};
     Object* badge =
         build::picture("LevelBadge", bar, size, {bar->rect.size.x / 2 - size.x * 0.62f, 0},
                        art::roundedRect(), {1, 1, 1, 0.92f});
@@ -37,7 +37,7 @@ Text* levelBadge(Object* bar) {
                        {-size.x / 2 + size.y * 0.55f, 0}, art::trophyIcon(), colors::amber);
     trophy->get<Image>()->raycastTarget = false;
     Object* number = build::label("levelText", badge, "", int(h * 0.36f), colors::textDark,
-                                  {size.x - size.y, size.y}, {size.y * 0.45f, 0});
+                                  {size.x - size.y, size.y}, {size.y * 0.4f, 0});
     number->get<Text>()->bold = true;
     return number->get<Text>();
 }

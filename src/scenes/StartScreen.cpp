@@ -48,20 +48,20 @@ Object* howToPlayWindow(Object* popups, StartUp* startUp) {
         ->get<Text>()
         ->bold = true;
     step(card, 1,
-         "Every board hides the numbers in its list. Each one is a straight run of 5 or 6 "
-         "digits: across, down or diagonal.",
-         400);
-    step(card, 2, "Press on the first digit of a number, drag to its last digit and let go.", 230);
-    step(card, 3, "A number you find stays marked on the board and fades from the list.", 70);
-    step(card, 4, "Find them all to clear the board and go on to the next level.", -90);
+         "Every board hides the numbers in its list: straight runs of 5 or 6 digits, across, "
+         "down or diagonal.",
+         390);
+    step(card, 2, "Press the first digit of a number, drag to its last digit and let go.", 200);
+    step(card, 3,
+         "Numbers you find stay marked and fade from the list. Find them all to clear the "
+         "board.",
+         10);
+    step(card, 4, "Stuck? Tap the light bulb and watch a short video to see where a number lies.",
+         -180);
     step(card, 5,
-         "Stuck? Tap the light bulb and watch a short video: the board shows you where a "
-         "number lies.",
-         -250);
-    step(card, 6,
-         "The first three boards are small practice boards. Then choose any of the five board "
-         "sizes; each keeps its own level.",
-         -420);
+         "The first three boards are small practice boards. After them, each board size keeps "
+         "its own level.",
+         -370);
     look::textButton("HowToPlayDone", card, {440, 130}, {0, -590}, "Got it", 52,
                      colors::buttonPrimary, [startUp] { startUp->HowToPlayToggle(); });
     window->setActive(false);
@@ -175,6 +175,15 @@ void buildStartScreen(World& w) {
                   [share] { share->share11111(); });
     Object* playButton = barButton("PlayButton", bottom, art::playIcon(), colors::buttonPrimary,
                                    "Play", [startUp] { startUp->Play(); });
+    // A ring around the play button marks it as the way into the game.
+    Color glowTint = colors::amber;
+    glowTint.a = 0.85f;
+    Object* glow =
+        build::picture("PlayRing", playButton, {120, 120}, {}, art::checkMarkEmpty(), glowTint);
+    glow->rect.stretch = true;
+    glow->rect.localScale = {1.4f, 1.4f, 1};
+    glow->get<Image>()->raycastTarget = false;
+    glow->setSiblingIndex(0);
     Object* rateButton = barButton("RateButton", bottom, art::starIcon(), colors::buttonAccent,
                                    "Rate", [startUp] { startUp->RateUs(); });
 

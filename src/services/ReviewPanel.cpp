@@ -39,6 +39,7 @@ ReviewPanel* ReviewPanel::open(std::function<void()> closed) {
     Button* rate = dialog::flatButton("ReviewRate", w.card, "Rate", {360, 120}, {200, -240},
                                       [panel] { panel->rate(); });
     rate->interactable = false;
+    rate->object()->find("ReviewRate caption")->get<Text>()->color = kStarOff;
     panel->rateButton_ = rate;
     return panel;
 }
@@ -47,7 +48,10 @@ void ReviewPanel::choose(int stars) {
     stars_ = stars;
     for (int k = 0; k < 5; ++k)
         if (Text* t = starTexts_[size_t(k)].get()) t->color = k < stars ? kStarOn : kStarOff;
-    if (Button* b = rateButton_.get()) b->interactable = true;
+    if (Button* b = rateButton_.get()) {
+        b->interactable = true;
+        b->object()->find("ReviewRate caption")->get<Text>()->color = dialog::kAccent;
+    }
 }
 
 void ReviewPanel::rate() {
