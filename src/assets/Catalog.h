@@ -1,0 +1,32 @@
+// A list of every generated picture and sound, for the art preview and the asset tests.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/picture.h"
+
+namespace cin::art {
+
+// What the game gets (`shared`, cached) and a fresh drawing of the same thing (`draw`).
+template <class T>
+struct Recipe {
+    std::string name;
+    std::function<T()> shared;
+    std::function<T()> draw;
+};
+
+using PictureRecipe = Recipe<Picture>;
+using ClipRecipe = Recipe<AudioClip>;
+
+// Every picture, in a stable order: shapes, icons, wallpapers, promotion icons.
+const std::vector<PictureRecipe>& pictureCatalog();
+// Every sound clip.
+const std::vector<ClipRecipe>& clipCatalog();
+
+// Makes every picture and clip that is not made yet (for example while a start screen shows).
+void prepareAll();
+
+}  // namespace cin::art

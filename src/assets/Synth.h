@@ -1,0 +1,100 @@
+// A small synthesiser for the game's sounds: a float mix buffer, voices and a delay.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "assets/Rng.h"
+#include "platform/audio.h"
+
+namespace cin::sound {
+
+inline constexpr int kRate = 44100;
+
+// Frequency of a MIDI note number (69 = A4 = 440 Hz).
+float noteHz(float midi);
+
+struct Gains {
+    float left = 1;
+    float right = 1;
+};
+
+// Interleaved float samples being mixed: `frames` frames of `channels` channels at `rate`
+// (kRate, or a fraction of it for soft voices that are cheaper to make slowly).
+class Mix {
+  public:
+    Mix(int frames, int channels, int rate = kRate);
+
+    int frames() const { return frames_; }
+    int channels() const { return channels_; }
+    int rate() const { return rate_; }
+    // Left and right gains for a pan from -1 (left) to 1 (right), constant power.
+    static Gains panGains(float pan);
+    // Adds v at frame f with the given gains (mono uses the mean). Outside frames: ignored.
+    void add(int f, float v, Gains g) {
+        if (f < 0 || f >= frames_) return;
+        if (channels_ == 1) {
+            data_[static_cast<size_t>(f)] += v * (g.left + g.right) * 0.5f;
+        } else {
+            data_[static_cast<size_t>(f) * 2] += v * g.left;
+            data_[static_cast<size_t>(f) * 2 + 1] += v * g.right;
+        }
+    }
+    float at(int f, int ch) const { return data_[static_cast<size_t>(f * channels_ + ch)]; }
+    float& at(int f, int ch) { return data_[static_cast<size_t>(f * channels_ + ch)]; }
+    // Adds `slow` (same channels, kRate / factor) brought up to this rate by linear steps.
+    void addUpsampled(const Mix& slow, int factor);
+
+    // Echoes: each channel repeats after its own delay, fed back by `feedback`, mixed at `wet`.
+    void echo(int delayLeft, int delayRight, float feedback, float wet);
+    // Folds everything from frame `length` on back onto the start, so a loop of that length
+    // carries its ringing tails round, then drops the extra frames.
+    void foldInto(int length);
+    // Fades in over the first `in` and out over the last `out` frames (raised cosine).
+    void fadeEnds(int in, int out);
+    float peak() const;
+
+    // 16-bit clip whose loudest sample sits at `peakLevel` of full scale, read round from
+    // `firstFrame` (so a loop can start anywhere in it).
+    AudioClip toClip(std::string name, float peakLevel, int firstFrame = 0) const;
+
+  private:
+    int frames_;
+    int channels_;
+    int rate_;
+    std::vector<float> data_;
+};
+
+// A cheap sine for phase in turns (any real value).
+float sine(float turns);
+
+// Envelope shape shared by the voices: a smooth attack of `attack` seconds, then an
+// exponential fall with time constant `decay`, and a smooth release over the last
+// `release` seconds of `length`.
+struct Envelope {
+    float attack = 0.005f;
+    float decay = 1.0f;
+    float release = 0.05f;
+    float length = 1.0f;
+};
+
+// One partial of a voice: a multiple of the note's frequency, a level and how fast it fades
+// relative to the envelope's decay.
+struct Partial {
+    float ratio;
+    float level;
+    float decayScale = 1;
+};
+
+// Adds a note of up to four additive sine partials starting at frame `start` (of the mix's
+// rate); `glide` bends the pitch by that many semitones over the note, `vibrato` wobbles it
+// by that fraction.
+void tone(Mix& mix, int start, float hz, const std::vector<Partial>& partials, const Envelope& env,
+          float gain, float pan = 0, float glide = 0, float vibrato = 0);
+
+// A plucked string (Karplus-Strong, tuned by an all-pass) starting at frame `start`, ringing
+// for `seconds`; `brightness` (0 to 1) is how bright the pluck's burst is.
+void pluck(Mix& mix, int start, float hz, float seconds, float gain, float pan, float brightness,
+           art::Rng& rng);
+
+}  // namespace cin::sound
