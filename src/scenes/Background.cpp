@@ -1,5 +1,6 @@
 // The wallpaper behind a screen: a Background_Handler puts the chosen wallpaper of the
 // twenty-wallpaper set on the screen's background image.
+#include "assets/Art.h"
 #include "scenes/Build.h"
 #include "scenes/ScreenParts.h"
 #include "wallpapers/Background_Handler.h"
@@ -8,6 +9,7 @@ namespace cin {
 
 void addBackground(ScreenParts& parts) {
     auto* handler = build::node("Background_Handler", parts.canvas)->add<Background_Handler>();
+    for (int n = 1; n <= 20; ++n) handler->Wallpaper[n - 1] = art::wallpaper20(n);
     if (parts.background) handler->St = parts.background->get<Image>();
 }
 

@@ -3,7 +3,10 @@
 #include <array>
 #include <string>
 
+#include "assets/Art.h"
 #include "scenes/Build.h"
+#include "scenes/EdgeAnchor.h"
+#include "scenes/MenuLook.h"
 #include "scenes/Screens.h"
 #include "scenes/ShopLayout.h"
 #include "wallpapers/Active_N_Select.h"
@@ -19,31 +22,26 @@ namespace cin {
 
 namespace {
 
-constexpr Vec2 kScreen{720, 1280};
-constexpr float kTopBarHeight = 140;
-constexpr float kPageWidth = 664;
-constexpr Vec2 kThumb{144, 256};  // the wallpapers' own 9:16
-constexpr Vec2 kThumbSpacing{29, 26};
-constexpr float kThumbInset = 5;  // the frame around a thumbnail's picture
-constexpr float kBadge = 46;
+namespace colors = art::colors;
+
+constexpr float kTopBarHeight = 200;
+constexpr float kPageWidth = 996;
+constexpr Vec2 kThumb{216, 384};  // the wallpapers' own 9:16
+constexpr Vec2 kThumbSpacing{44, 42};
+constexpr float kThumbInset = 9;  // between a thumbnail's shadow and its picture
+constexpr float kBadge = 66;
+constexpr Vec2 kPreview{351, 624};
 
 const Color kWhite{1, 1, 1, 1};
-const Color kSoftWhite{1, 1, 1, 0.78f};
-const Color kNight{0.17f, 0.14f, 0.33f, 1};
-const Color kBar{0.10f, 0.08f, 0.22f, 0.88f};
-const Color kScrim{0.05f, 0.04f, 0.12f, 0.38f};
-const Color kCard{1, 1, 1, 0.14f};
-const Color kFrame{1, 1, 1, 0.30f};
-const Color kLockShade{0.04f, 0.03f, 0.10f, 0.62f};
-const Color kAmber{1.0f, 0.72f, 0.20f, 1};
 const Color kClear{1, 1, 1, 0};
+const Color kBar = art::withAlpha(colors::backgroundBottom, 0.94f);
+const Color kScrim = art::withAlpha(colors::backgroundBottom, 0.45f);
+const Color kCard{1, 1, 1, 0.10f};
+const Color kShadow{1, 1, 1, 0.55f};
+const Color kLockShade = art::withAlpha(colors::backgroundBottom, 0.66f);
+const Color kBadgeDisc{0, 0, 0, 0.45f};
 
-// The hue of wallpaper N of a set of `count`, for the plain thumbnails.
-Color wallpaperColor(int n, int count) {
-    const float t = float(n - 1) / float(count);
-    return {0.35f + 0.5f * t, 0.75f - 0.45f * t, 0.55f + 0.35f * (1 - t), 1};
-}
-
+// A picture that takes no presses: decorations let them through to the control below.
 Object* decoration(const std::string& name, Object* parent, Vec2 size, Vec2 pos, Picture pic,
                    Color color) {
     Object* o = build::picture(name, parent, size, pos, std::move(pic), color);
@@ -69,11 +67,11 @@ Object* textLine(const std::string& name, Object* parent, const std::string& tex
 
 // A section's title and one line about it.
 void heading(Object* page, const std::string& title, const std::string& note) {
-    Object* h = build::node(title + " heading", page, {kPageWidth, 118});
-    textLine(title + " title", h, title, 44, kWhite, {kPageWidth, 56}, {0, 31}, TextAlign::Left,
-             true);
-    textLine(title + " note", h, note, 24, kSoftWhite, {kPageWidth, 56}, {0, -28}, TextAlign::Left,
-             false);
+    Object* h = build::node(title + " heading", page, {kPageWidth, 168});
+    textLine(title + " title", h, title, 62, colors::textLight, {kPageWidth, 84}, {0, 42},
+             TextAlign::Left, true);
+    textLine(title + " note", h, note, 32, art::withAlpha(colors::textLight, 0.8f),
+             {kPageWidth, 76}, {0, -42}, TextAlign::Left, false);
 }
 
 Object* thumbnailGrid(const std::string& name, Object* page) {
@@ -88,28 +86,41 @@ Object* thumbnailGrid(const std::string& name, Object* page) {
     return g;
 }
 
-// A lock over a thumbnail: shaded, with a lock badge and what a press does.
+// The wallpaper itself, rounded by nothing but its shadow below.
+void thumbnailPicture(const std::string& name, Object* cell, Picture wallpaper) {
+    filling(name + " picture", cell, kThumbInset, std::move(wallpaper), kWhite);
+}
+
+// A lock over a thumbnail: shaded, with a lock and a pill that says what a press does.
 Object* lockCover(const std::string& name, Object* cell) {
     Object* lock = build::button(name, cell, cell->rect.size, {}, {}, kLockShade);
     lock->rect.stretch = true;
     lock->rect.stretchInset = kThumbInset;
-    decoration(name + " icon", lock, {64, 64}, {0, 22}, {}, kAmber);
-    textLine(name + " caption", lock, "Watch ad", 22, kWhite, {kThumb.x - 16, 30}, {0, -34},
+    decoration(name + " icon", lock, {96, 96}, {0, 30}, art::lockIcon(), colors::textLight);
+    Object* pill =
+        decoration(name + " pill", lock, {184, 66}, {0, -120}, art::button(), colors::buttonAccent);
+    decoration(name + " video", pill, {36, 36}, {-60, 3}, art::adIcon(), colors::textOnAccent);
+    textLine(name + " caption", pill, "Unlock", 28, colors::textOnAccent, {128, 44}, {18, 3},
              TextAlign::Center, true);
     return lock;
 }
 
-// The toggle object over an unlocked thumbnail, hidden while the wallpaper is locked.
+// The toggle object over an unlocked thumbnail, hidden while the wallpaper is locked, with the
+// ring of its mark in the corner.
 Object* toggleCover(const std::string& name, Object* cell) {
     Object* cover = filling(name, cell, 0, {}, kClear);
     cover->get<Image>()->raycastTarget = true;
     cover->setActive(false);
     cover->add<Toggle>();
+    const Vec2 corner{kThumb.x / 2 - kBadge / 2 - 18, kThumb.y / 2 - kBadge / 2 - 18};
+    Object* badge =
+        decoration(name + " badge", cover, {kBadge, kBadge}, corner, art::circle(), kBadgeDisc);
+    filling(name + " ring", badge, 0, art::checkMarkEmpty(), kWhite);
     return cover;
 }
 
-Vec2 badgeCorner() {
-    return {kThumb.x / 2 - kBadge / 2 - 8, kThumb.y / 2 - kBadge / 2 - 8};
+Object* badgeOf(Object* cover) {
+    return cover->child(0);
 }
 
 struct Section {
@@ -128,15 +139,12 @@ void addBackgroundsSection(const Section& s, ShopLayout& shop) {
     auto* saver = owner->add<Toggle_saver>();
     for (int n = 1; n <= 20; ++n) {
         const std::string name = "Wallpaper20 " + std::to_string(n);
-        Object* cell = build::picture(name, grid, kThumb, {}, {}, kFrame);
-        filling(name + " picture", cell, kThumbInset, {}, wallpaperColor(n, 20));
+        Object* cell = build::picture(name, grid, kThumb, {}, art::softShadow(), kShadow);
+        thumbnailPicture(name, cell, art::wallpaper20(n));
         Object* lock = lockCover(name + " lock", cell);
         Object* cover = toggleCover(name + " toggle", cell);
-        decoration(name + " ring", cover, {kBadge, kBadge}, badgeCorner(), {}, kSoftWhite);
-        Object* check = filling(name + " check", cover, 0, {}, kClear);
+        Object* check = filling(name + " check", badgeOf(cover), 0, art::checkMark(), kWhite);
         check->setActive(false);
-        filling(name + " highlight", check, 0, {}, {kAmber.r, kAmber.g, kAmber.b, 0.35f});
-        decoration(name + " check mark", check, {kBadge, kBadge}, badgeCorner(), {}, kAmber);
         auto* toggle = cover->get<Toggle>();
         toggle->group = group;
         toggle->graphic = check;
@@ -148,47 +156,73 @@ void addBackgroundsSection(const Section& s, ShopLayout& shop) {
     }
 }
 
-// The sixteen-wallpaper set: a preview that the chooser and the toggle controller keep, then
-// a thumbnail per wallpaper: a button tagged with its wallpaper's word, a lock, a toggle and
-// both marks.
+// The sixteen-wallpaper set's preview, kept by the chooser, the toggle controller and the
+// picture viewer; a press on it repeats the chooser's test for the wallpaper pressed last.
+Object* addPreview(Object* page) {
+    constexpr float kMargin = 36;
+    Object* card = build::picture("Gallery preview", page, {kPageWidth, kPreview.y + 2 * kMargin},
+                                  {}, art::roundedRect(), kCard);
+    const float left = -kPageWidth / 2 + kMargin + kPreview.x / 2;
+    const float textX = (left + kPreview.x / 2 + kPageWidth / 2) / 2;
+    const Vec2 textSize{kPageWidth - kPreview.x - 3 * kMargin, 90};
+    textLine("Gallery preview title", card, "Your pick", 54, colors::textLight, textSize,
+             {textX, 90}, TextAlign::Left, true);
+    textLine("Gallery preview note", card, "Unlocked pictures show here when you pick them.", 36,
+             art::withAlpha(colors::textLight, 0.8f), {textSize.x, 135}, {textX, -30},
+             TextAlign::Left, false);
+    textLine("Gallery preview empty", card, "No picture yet", 33,
+             art::withAlpha(colors::textLight, 0.7f), {kPreview.x - 30, 90}, {left, 0},
+             TextAlign::Center, false);
+    return build::picture("Gallery preview picture", card, kPreview, {left, 0},
+                          art::roundedRectOutline(), kWhite);
+}
+
+// The sixteen-wallpaper set: the preview, then a thumbnail per wallpaper: a button tagged with
+// its wallpaper's word, its lock, its toggle and both of its marks.
 void addGallerySection(const Section& s, ShopLayout& shop) {
-    heading(s.page, "Gallery", "Unlock a picture, then tap it to see it here.");
-    Object* card = build::picture("Gallery preview", s.page, {kPageWidth, 560}, {}, {}, kCard);
-    Object* preview =
-        build::picture("Gallery preview picture", card, {281, 500}, {0, 0}, {}, kNight);
+    heading(s.page, "Gallery", "Patterns to collect. Unlock one, then tap it to pick it.");
+    Object* preview = addPreview(s.page);
     auto* chooser = preview->add<changeBgImage>();
     preview->add<Button>()->onClick.add([chooser] { chooser->changeMe(); });
 
     Object* grid = thumbnailGrid("Gallery grid", s.page);
-    auto* controller = build::node("toggleController", s.behaviours)->add<toggleController>();
+    Object* controllerObject = build::node("toggleController", s.behaviours);
+    auto* group = controllerObject->add<ToggleGroup>();
+    auto* controller = controllerObject->add<toggleController>();
     controller->bg = preview;
     Object* marks = build::node("Gallery marks", s.behaviours);
     auto* checks = marks->add<CheckmarkImage>();
+    checks->status = art::checkMark();
+    checks->status2 = art::checkMarkEmpty();
     auto* frames = marks->add<Active_N_Select>();
-    auto* viewer = marks->add<Image_viewer>();
+    frames->active = art::roundedRectOutline();
+    frames->Select = art::softShadow();
+    auto* viewer = build::node("Image_viewer", s.behaviours)->add<Image_viewer>();
     viewer->background_Img = preview;
-    auto* group = controller->object()->add<ToggleGroup>();
 
     const auto& words = wallpaper_keys::tagWords();
     for (int n = 1; n <= 16; ++n) {
         const std::string name = "Wallpaper16 " + std::to_string(n);
+        const Picture wallpaper = art::wallpaper16(n);
         Object* cell = build::button(name, grid, kThumb, {}, {}, kClear);
         cell->setTag(words[n - 1]);
         cell->get<Button>()->onClick.add([chooser] { chooser->changeImage(); });
-        Object* frame = filling(name + " frame", cell, 0, {}, kFrame);
-        filling(name + " picture", cell, kThumbInset, {}, wallpaperColor(n, 16));
+        Object* frame = filling(name + " frame", cell, 0, art::softShadow(), kShadow);
+        thumbnailPicture(name, cell, wallpaper);
         Object* lock = lockCover(name + " lock", cell);
         Object* cover = toggleCover(name + " toggle", cell);
-        Object* mark =
-            decoration(name + " mark", cover, {kBadge, kBadge}, badgeCorner(), {}, kSoftWhite);
+        Object* mark = filling(name + " mark", badgeOf(cover), 0, art::checkMarkEmpty(), kWhite);
         auto* toggle = cover->get<Toggle>();
         toggle->group = group;
         toggle->onValueChanged.add([controller](bool) { controller->ActiveToggle(); });
+        chooser->bgSprite[n - 1] = wallpaper;
         chooser->lockBtn[n - 1] = lock;
         chooser->toggleBtn[n - 1] = cover;
         controller->toggleButton[n - 1] = toggle;
+        controller->bgSprites[n - 1] = wallpaper;
         checks->objj[n - 1] = mark;
         frames->CheckMkImage_[n - 1] = frame;
+        viewer->Wallpaper_[n - 1] = wallpaper;
         shop.imgLocks[n - 1] = lock;
         shop.imgToggles[n - 1] = cover;
     }
@@ -196,37 +230,42 @@ void addGallerySection(const Section& s, ShopLayout& shop) {
 
 }  // namespace
 
-void buildShopScreen(World&) {
+void buildShopScreen(World& w) {
     ShopLayout shop;
     ScreenParts& parts = shop.parts;
-    parts.canvas = build::canvas("Canvas", 0, kScreen);
-    parts.popups = build::canvas("Popups", 10, kScreen);
-    parts.background = build::backdrop("Background", parts.canvas, {}, kNight);
+    parts.canvas = look::fittedCanvas("Canvas", 0, w.screenSize());
+    parts.popups = look::fittedCanvas("Popups", 10, w.screenSize());
+    parts.background = build::backdrop("Background", parts.canvas, art::backgroundGradient());
     build::backdrop("Scrim", parts.canvas, {}, kScrim)->get<Image>()->raycastTarget = false;
 
-    Object* scroll =
-        build::picture("Shop scroll", parts.canvas, {kScreen.x, kScreen.y - kTopBarHeight},
-                       {0, -kTopBarHeight / 2}, {}, kClear);
+    // The page scrolls under the top bar, over the whole screen; a see-through picture takes
+    // the drags that start between thumbnails.
+    Object* scroll = build::backdrop("Shop scroll", parts.canvas, {}, kClear);
     scroll->add<Mask>();
     auto* view = scroll->add<ScrollView>();
-    Object* page = build::node("Shop page", scroll, {kScreen.x, 0});
+    view->wheelStep = 120;
+    Object* page = build::node("Shop page", scroll, {look::kDesign.x, 0});
     auto* column = page->add<VerticalLayout>();
-    column->spacing = 18;
-    column->padding = 28;
+    column->spacing = 30;
+    column->padding = 42;
     column->fitHeight = true;
     view->content = page;
+    build::node("Shop page top", page, {kPageWidth, kTopBarHeight});
 
-    parts.topBar = build::picture("Top bar", parts.canvas, {kScreen.x, kTopBarHeight},
-                                  {0, kScreen.y / 2 - kTopBarHeight / 2}, {}, kBar);
-    textLine("Title", parts.topBar, "Wallpaper Shop", 50, kWhite, {440, 80}, {}, TextAlign::Center,
-             true);
+    Object* top = build::picture("TopBar", parts.canvas, {look::kDesign.x, kTopBarHeight}, {},
+                                 art::roundedRect(), kBar);
+    top->add<EdgeAnchor>()->edge = EdgeAnchor::Edge::Top;
+    parts.topBar = top;
+    textLine("Title", top, "Wallpaper Shop", 64, colors::textLight, {640, 120}, {},
+             TextAlign::Center, true);
 
-    const Section section{page, build::node("Shop behaviours", parts.canvas)};
+    const Section section{page, build::node("Shop behaviours", parts.canvas, {0, 0})};
     addBackgroundsSection(section, shop);
     addGallerySection(section, shop);
-    build::node("Shop footer", page, {kPageWidth, 24});
+    build::node("Shop footer", page, {kPageWidth, 36});
 
     addBackground(parts);
+    addNavigation(parts);
     addShopAds(shop);
 }
 
