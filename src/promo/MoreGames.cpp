@@ -27,7 +27,7 @@ std::optional<int16_t> readIndex(const std::string& name) {
     int16_t value = 0;
     const char* end = name.data() + name.size();
     auto [ptr, ec] = std::from_chars(name.data(), end, value);
-    if (ec != std::errc() || ptr != end || name.empty()) return std::nullopt;
+    if (ec != std::errc() || ptr != end) return std::nullopt;
     return value;
 }
 
