@@ -65,7 +65,7 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
     if (options.timing) app->log_.write("drawing with the " + chosen.why);
     app->text_ = TextCache::open(app->renderer_, options.fonts, error);
     if (!app->text_) return nullptr;
-    app->tree_ = std::make_unique<TreeRenderer>(app->renderer_, *app->text_);
+    app->tree_ = std::make_unique<TreeRenderer>(app->renderer_, *app->text_, chosen.software);
 
     SDL_DisplayMode mode{};
     if (SDL_GetWindowDisplayMode(app->window_, &mode) == 0 && mode.refresh_rate > 0)

@@ -73,8 +73,12 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
 
 }  // namespace
 
-TreeRenderer::TreeRenderer(SDL_Renderer* renderer, TextCache& text)
-    : renderer_(renderer), text_(text), pictures_(renderer) {}
+TreeRenderer::TreeRenderer(SDL_Renderer* renderer, TextCache& text, bool keepLayer)
+    : renderer_(renderer), text_(text), pictures_(renderer), keepLayer_(keepLayer) {}
+
+TreeRenderer::~TreeRenderer() {
+    if (layer_) SDL_DestroyTexture(layer_);
+}
 
 // --- the signature: FNV-1a over every value that reaches the screen
 
@@ -117,7 +121,17 @@ uint64_t TreeRenderer::prepare(const World& world) {
     height_ = int(size.y);
     mix(uint64_t(width_) << 32 | uint64_t(height_));
     clipStack_.push_back({0, 0, width_, height_});
-    for (Object* root : world.drawOrder()) visit(world, root);
+    roots_.clear();
+    for (Object* root : world.drawOrder()) {
+        const uint64_t before = signature_;
+        const size_t first = cmds_.size();
+        // Each root's own signature starts afresh, so it does not depend on the roots below.
+        signature_ = 1469598103934665603ull;
+        visit(world, root);
+        roots_.push_back({first, cmds_.size(), signature_});
+        signature_ = before;
+        mix(roots_.back().signature);
+    }
     return signature_;
 }
 
@@ -296,12 +310,59 @@ void TreeRenderer::addLine(const World& world, const LineRenderer& line) {
 // --- drawing the list
 
 void TreeRenderer::draw() {
+    const size_t kept = keepLayer_ ? useLayer() : 0;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (kept > 0) {
+        SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    run(kept > 0 ? roots_[kept - 1].endCmd : 0, cmds_.size());
+    lastRootSigs_.clear();
+    for (const RootSpan& r : roots_) lastRootSigs_.push_back(r.signature);
+}
+
+size_t TreeRenderer::useLayer() {
+    // The bottom roots that are as they were last frame: they have stopped changing.
+    size_t still = 0;
+    while (still < roots_.size() && still < lastRootSigs_.size() &&
+           roots_[still].signature == lastRootSigs_[still])
+        ++still;
+    if (still == 0 || width_ <= 0 || height_ <= 0) return 0;
+    std::vector<uint64_t> sigs;
+    for (size_t i = 0; i < still; ++i) sigs.push_back(roots_[i].signature);
+    if (layer_ && layerW_ == width_ && layerH_ == height_ && sigs == layerSigs_) return still;
+    if (!layer_ || layerW_ != width_ || layerH_ != height_) {
+        if (layer_) SDL_DestroyTexture(layer_);
+        layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   width_, height_);
+        layerW_ = width_;
+        layerH_ = height_;
+        layerSigs_.clear();
+        if (!layer_) {
+            keepLayer_ = false;  // the renderer cannot draw into textures: draw every frame
+            return 0;
+        }
+        SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+    }
+    SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, layer_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    run(0, roots_[still - 1].endCmd);
+    SDL_SetRenderTarget(renderer_, screen);
+    layerSigs_ = std::move(sigs);
+    return still;
+}
+
+void TreeRenderer::run(size_t firstCmd, size_t endCmd) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const Cmd& cmd : cmds_) {
+    for (size_t i = firstCmd; i < endCmd; ++i) {
+        const Cmd& cmd = cmds_[i];
         switch (cmd.kind) {
             case Kind::Picture: {
                 const PictureCmd& c = pictureCmds_[cmd.index];

@@ -18,9 +18,17 @@ namespace cin {
 // A frame is drawn in two steps: `prepare` walks the tree and lists what to draw, with a
 // signature of the whole list, so a caller can tell an unchanged frame from a new one before
 // paying for the drawing; `draw` then puts the list on the renderer's target.
+//
+// With `keepLayer` (for renderers that draw on the processor) the roots at the bottom of the
+// picture that did not change since the last frame are kept in a texture of their own: while
+// the player drags a line over a still board, a frame is one copy of the board, the lines and
+// the popups, instead of every tile again.
 class TreeRenderer {
   public:
-    TreeRenderer(SDL_Renderer* renderer, TextCache& text);
+    TreeRenderer(SDL_Renderer* renderer, TextCache& text, bool keepLayer = false);
+    ~TreeRenderer();
+    TreeRenderer(const TreeRenderer&) = delete;
+    TreeRenderer& operator=(const TreeRenderer&) = delete;
 
     // Lists the world's current frame for a target of the world's screen size. Returns the
     // frame's signature: equal signatures draw equal pixels.
@@ -65,7 +73,16 @@ class TreeRenderer {
         size_t index;  // into the list of its kind; the clip rectangle for Clip
     };
 
+    // The commands and signature of one root in drawing order.
+    struct RootSpan {
+        size_t firstCmd, endCmd;
+        uint64_t signature;
+    };
+
     void visit(const World& world, const Object* o);
+    void run(size_t firstCmd, size_t endCmd);
+    // How many leading roots the kept layer can stand for this frame, (re)drawing it if needed.
+    size_t useLayer();
     void addImage(const Object* o, const Image& img);
     void addPicturePiece(const Picture& pic, SDL_Rect src, float x0, float y0, float x1, float y1,
                          const SDL_FPoint& centre, double angle, SDL_RendererFlip flip,
@@ -94,6 +111,13 @@ class TreeRenderer {
     LineMesh mesh_;
     uint64_t signature_ = 0;
     int width_ = 0, height_ = 0;
+
+    bool keepLayer_;
+    std::vector<RootSpan> roots_;         // this frame's
+    std::vector<uint64_t> lastRootSigs_;  // the previous frame's, root by root
+    SDL_Texture* layer_ = nullptr;        // the kept bottom roots, opaque
+    int layerW_ = 0, layerH_ = 0;
+    std::vector<uint64_t> layerSigs_;  // the roots the layer holds
 };
 
 }  // namespace cin

@@ -1,0 +1,87 @@
+// Keeping the still bottom of the picture in a layer must not change a single pixel: frames
+// drawn with the kept layer equal frames drawn from scratch, while a line moves over the board.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "assets/FontLocator.h"
+#include "backends/headless/HeadlessApp.h"
+#include "backends/sdl/FontChoice.h"
+#include "backends/sdl/TreeRenderer.h"
+#include "puzzle/GameManager.h"
+
+namespace cin {
+namespace {
+
+// A software renderer on a picture in memory, with or without the kept layer.
+struct Target {
+    Target(const FontFiles& fonts, bool keep) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        std::string error;
+        text = TextCache::open(renderer, fonts, error);
+        tree = std::make_unique<TreeRenderer>(renderer, *text, keep);
+    }
+    ~Target() {
+        tree.reset();
+        text.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    std::vector<Uint8> draw(const World& w) {
+        tree->prepare(w);
+        tree->draw();
+        SDL_RenderPresent(renderer);
+        std::vector<Uint8> px(size_t(surface->pitch) * size_t(surface->h));
+        std::memcpy(px.data(), surface->pixels, px.size());
+        return px;
+    }
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    std::unique_ptr<TextCache> text;
+    std::unique_ptr<TreeRenderer> tree;
+};
+
+TEST(KeptLayerTest, FramesWithTheKeptBoardEqualFramesDrawnFromScratch) {
+    std::string error;
+    auto fonts = locateFonts(fontSearchDirs(), error);
+    ASSERT_TRUE(fonts) << error;
+    HeadlessOptions o;
+    o.seed = 3;
+    o.width = 540;
+    o.height = 960;
+    HeadlessApp app(std::move(o));
+    app.prefs().setInt("PractiseLevels", 4);
+    app.prefs().setString("LevelType", "10x10");
+    app.load(3);
+    ASSERT_TRUE(GameManager::gmg);
+    Target kept(*fonts, true), fresh(*fonts, false);
+
+    auto same = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_TRUE(kept.draw(app.world()) == fresh.draw(app.world()));
+    };
+    same("still board");
+    same("still board again, now from the layer");
+    ASSERT_TRUE(app.press("Tile : 0"));
+    same("the line starts");
+    for (int t : {1, 2, 3, 4}) {
+        ASSERT_TRUE(app.enter("Tile : " + std::to_string(t)));
+        same("the line grows");
+    }
+    app.release();
+    app.step(2);
+    same("the line is gone, the board as before");
+    const std::vector<int32_t> s = GameManager::gmg->figSPos, e = GameManager::gmg->figEPos;
+    ASSERT_TRUE(app.press("Tile : " + std::to_string(s[0])));
+    ASSERT_TRUE(app.enter("Tile : " + std::to_string(e[0])));
+    app.release();
+    same("a number found: its entry fades in the list");
+    app.step(30);
+    same("the fade done");
+}
+
+}  // namespace
+}  // namespace cin
