@@ -1,46 +1,38 @@
-#!/ usr / bin / env bash
-#Measures the desktop game under Xvfb : start to first presented frame, resident memory on a
+#!/usr/bin/env bash
+# Measures the desktop game under Xvfb: start to first presented frame, resident memory on a
 # 20x20 board, CPU per frame while dragging on it, and CPU use on an unchanging screen.
-#Each figure is the median of RUNS runs(default 5).
+# Each figure is the median of RUNS runs (default 5).
 #
-#bench / desktop_figures.sh[path / to / cindralo](default : build / default / cindralo)
+#   bench/desktop_figures.sh [path/to/cindralo]      (default: build/default/cindralo)
 #
-#Needs xvfb - run, xdotool and xauth(apt - get install xvfb xdotool xauth).
-set - euo pipefail
+# Needs xvfb-run, xdotool and xauth (apt-get install xvfb xdotool xauth).
+set -euo pipefail
 
-          bin = $(realpath "${1:-build/default/cindralo}") runs = $ {
-RUNS:
-    -5
-}
-for
-    tool in xvfb - run xdotool;
-do command - v "$tool" > / dev / null || {
-        echo "needs $tool (apt-get install xvfb xdotool)";
-        exit 2;
-    }
-done work = $(mktemp - d) trap 'rm -rf "$work"' EXIT
-#One run inside its own X server; prints "first_ms rss_kb drag_ms idle_percent wall_ms":
-#the first frame as the game times it(from main) and as seen from outside(from launch).
-                cat > "$work/one.sh" << 'EOF'
-#!/ usr / bin / env bash
-                                            set -
-                                            euo pipefail bin = $1 work = $2 prefs =
-                "$work/prefs-$RANDOM.sqlite"
-#Practice done, the 20x20 board chosen : Play then the 20x20 button leads to it.
-                printf 'set-int PractiseLevels 4\nset-string LevelType 20x20\n' >
-                "$work/setup.txt"
-                "$bin" --screenshot "$work/setup.png" --prefs "$prefs" --script
-                "$work/setup.txt" 2 > / dev / null ticks() {
-    awk '{print $14 + $15}' "/proc/$1/stat";
-}
-hz = $(getconf CLK_TCK)
+bin=$(realpath "${1:-build/default/cindralo}")
+runs=${RUNS:-5}
+for tool in xvfb-run xdotool; do
+  command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install xvfb xdotool)"; exit 2; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
-    start = $(date + % s % N) CINDRALO_TIMING = 1 CINDRALO_NETWORK =
-        off "$bin" --prefs "$prefs" --seed 9 2 > "$work/err.txt" & pid = $ !until grep - q
-                                                                             "first frame presented"
-                                                                             "$work/err.txt" 2 >
-                                                                         / dev / null;
-do sleep 0.005; done
+# One run inside its own X server; prints "first_ms rss_kb drag_ms idle_percent wall_ms":
+# the first frame as the game times it (from main) and as seen from outside (from launch).
+cat >"$work/one.sh" <<'EOF'
+#!/usr/bin/env bash
+set -euo pipefail
+bin=$1 work=$2
+prefs="$work/prefs-$RANDOM.sqlite"
+# Practice done, the 20x20 board chosen: Play then the 20x20 button leads to it.
+printf 'set-int PractiseLevels 4\nset-string LevelType 20x20\n' >"$work/setup.txt"
+"$bin" --screenshot "$work/setup.png" --prefs "$prefs" --script "$work/setup.txt" 2>/dev/null
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+hz=$(getconf CLK_TCK)
+
+start=$(date +%s%N)
+CINDRALO_TIMING=1 CINDRALO_NETWORK=off "$bin" --prefs "$prefs" --seed 9 2>"$work/err.txt" &
+pid=$!
+until grep -q "first frame presented" "$work/err.txt" 2>/dev/null; do sleep 0.005; done
 wall=$(( ($(date +%s%N) - start) / 1000000 ))
 first=$(sed -n 's/.*first frame presented after \([0-9]*\) ms.*/\1/p' "$work/err.txt")
 
@@ -51,24 +43,17 @@ xdotool mousemove 270 770 click 1   # 20 x 20
 sleep 1.5
 rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
 
-#Unchanging screen : the board with nothing touched, for 10 seconds.
+# Unchanging screen: the board with nothing touched, for 10 seconds.
 t0=$(ticks $pid)
 sleep 10
 t1=$(ticks $pid)
 idle=$(awk -v d=$((t1 - t0)) -v hz="$hz" 'BEGIN {printf "%.2f", 100 * d / hz / 10}')
 
-#A drag across the board, back and forth, for about three seconds.
+# A drag across the board, back and forth, for about three seconds.
 xdotool mousemove 60 330 mousedown 1
-for pass in 1 2 3;
-do
-  for
-      i in $(seq 0 40);
-do xdotool mousemove $((60 + i * 10)) $((330 + i * 10));
-sleep 0.016; done
-  for i in $(seq 40 -1 0);
-do xdotool mousemove $((60 + i * 10)) $((330 + i * 10));
-sleep 0.016;
-done
+for pass in 1 2 3; do
+  for i in $(seq 0 40); do xdotool mousemove $((60 + i * 10)) $((330 + i * 10)); sleep 0.016; done
+  for i in $(seq 40 -1 0); do xdotool mousemove $((60 + i * 10)) $((330 + i * 10)); sleep 0.016; done
 done
 xdotool mouseup 1
 sleep 0.3
@@ -79,30 +64,14 @@ echo "$first $rss $drag $idle $wall"
 EOF
 chmod +x "$work/one.sh"
 
-median() {
-    sort - g |
-        awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}';
-}
+median() { sort -g | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 : >"$work/all.txt"
-for r in $(seq 1 "$runs");
-do
-xvfb - run - a -
-        s
-        "-screen 0 540x960x24"
-        "$work/one.sh"
-        "$bin"
-        "$work" |
-    tail - 1 |
-    tee - a "$work/all.txt" done echo "median of $runs runs under Xvfb:" echo
-            "  start to first presented frame: $(cut -d' ' -f1 " $work /
-              all.txt
-              " | median) ms"
-              "(from launch, seen from outside: $(cut -d' ' -f5 " $work /
-              all.txt " | median) ms)" echo
-                      "  resident memory, 20x20 board:   $(cut -d' ' -f2 " $work /
-              all.txt " | median | awk '{printf " %
-              .1f ", $1 / 1024}') MB" echo
-                  "  CPU per frame while dragging:   $(cut -d' ' -f3 " $work /
-              all.txt " | median) ms" echo
-                      "  CPU on an unchanging screen:    $(cut -d' ' -f4 " $work /
-              all.txt " | median) % of a core"
+for r in $(seq 1 "$runs"); do
+  xvfb-run -a -s "-screen 0 540x960x24" "$work/one.sh" "$bin" "$work" | tail -1 | tee -a "$work/all.txt"
+done
+echo "median of $runs runs under Xvfb:"
+echo "  start to first presented frame: $(cut -d' ' -f1 "$work/all.txt" | median) ms" \
+  "(from launch, seen from outside: $(cut -d' ' -f5 "$work/all.txt" | median) ms)"
+echo "  resident memory, 20x20 board:   $(cut -d' ' -f2 "$work/all.txt" | median | awk '{printf "%.1f", $1 / 1024}') MB"
+echo "  CPU per frame while dragging:   $(cut -d' ' -f3 "$work/all.txt" | median) ms"
+echo "  CPU on an unchanging screen:    $(cut -d' ' -f4 "$work/all.txt" | median) % of a core"
