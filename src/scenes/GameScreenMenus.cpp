@@ -1,7 +1,6 @@
 // The game screen's menu objects: the back button and back key, the level badge in the top
 // bar, the effect player and the review prompt.
-#include <memory>
-
+#include "assets/Sounds.h"
 #include "menus/ButtonforHint.h"
 #include "menus/Navigation.h"
 #include "menus/ReviewIAP.h"
@@ -16,12 +15,6 @@ namespace cin {
 namespace {
 
 namespace colors = art::colors;
-
-AudioClip namedClip(const char* name) {
-    auto c = std::make_shared<ClipData>();
-    c->name = name;
-    return c;
-}
 
 // The level badge at the right end of the top bar: a trophy beside the level the player is
 // on in the level type being played.
@@ -61,9 +54,9 @@ void addGameScreenMenus(ScreenParts& parts, GameManager*) {
     Object* sfx = build::node("SfxManager", parts.canvas, {0, 0});
     auto* m = sfx->add<SfxManager>();
     m->audiosource = sfx->add<AudioSource>();
-    m->audioSound = namedClip("found");
-    m->wrongSelection = namedClip("wrong");
-    m->LevelCompleteSound = namedClip("levelComplete");
+    m->audioSound = sound::found();
+    m->wrongSelection = sound::wrong();
+    m->LevelCompleteSound = sound::levelComplete();
     build::node("ReviewIAP", parts.canvas, {0, 0})->add<ReviewIAP>();
 }
 

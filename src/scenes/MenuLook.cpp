@@ -1,6 +1,8 @@
 // Building the menu screens' cards, buttons and switches from the game's pictures.
 #include "scenes/MenuLook.h"
 
+#include "assets/Sounds.h"
+#include "menus/ButtonSound.h"
 #include "scenes/Build.h"
 
 namespace cin::look {
@@ -60,6 +62,7 @@ Object* faceButton(const std::string& name, Object* parent, Vec2 size, Vec2 pos,
     face(o, art::button(shape), tint);
     auto* b = o->add<Button>();
     if (onClick) b->onClick.add(std::move(onClick));
+    o->add<ButtonSound>()->clip = sound::click();
     return o;
 }
 

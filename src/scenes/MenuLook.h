@@ -24,7 +24,7 @@ Object* card(const std::string& name, Object* parent, Vec2 size, Vec2 pos);
 Object* dimmer(const std::string& name, Object* parent);
 
 // A button whose face follows the object's size (a screen layout may resize it later): a
-// shadow and the face in `tint`. The named object holds the Button.
+// shadow and the face in `tint`. The named object holds the Button, which ticks when pressed.
 Object* faceButton(const std::string& name, Object* parent, Vec2 size, Vec2 pos,
                    art::ButtonShape shape, Color tint, std::function<void()> onClick);
 

@@ -1,6 +1,5 @@
 // Menu pieces that several screens carry: the navigation controls and the music player.
-#include <memory>
-
+#include "assets/Sounds.h"
 #include "menus/AudioManager.h"
 #include "menus/Navigation.h"
 #include "platform/audio.h"
@@ -26,9 +25,7 @@ void addMusicPlayer(ScreenParts&) {
     Object* o = scene::create("Music");
     o->setTag("Audio");
     auto* src = o->add<AudioSource>();
-    auto clip = std::make_shared<ClipData>();
-    clip->name = "music";
-    src->clip = std::move(clip);
+    src->clip = sound::music();
     src->loop = true;
     src->volume = 0.6f;
     o->add<AudioManager>();

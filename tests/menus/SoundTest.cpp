@@ -112,5 +112,17 @@ TEST(SoundTest, EffectsPlayWithSoundOnAndAreSilentWithSoundOff) {
     EXPECT_TRUE(effectsOfAWrongSelection(1).empty());
 }
 
+TEST(SoundTest, MenuButtonsTickWhenPressedOnlyWhileSoundIsOn) {
+    for (int sound : {0, 1}) {
+        auto app = makeApp();
+        app->prefs().setInt("Sound", sound);
+        app->load(1);
+        app->click("HowToPlayButton");
+        EXPECT_EQ(app->audio().oneShots(),
+                  sound == 0 ? std::vector<std::string>{"click"} : std::vector<std::string>{})
+            << sound;
+    }
+}
+
 }  // namespace
 }  // namespace cin
