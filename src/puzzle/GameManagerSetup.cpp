@@ -41,8 +41,8 @@ void GameManager::onStart() {
     Create();
     if (cin::Object* board = container.get())
         if (auto* grid = board->get<cin::GridLayout>()) {
-            const float cell = float(600 / row - 2);
-            grid->cellSize = {cell, cell};
+            const int32_t cell = 600 / row - 2;  // whole units: 98 for 6, 28 for 20
+            grid->cellSize = {float(cell), float(cell)};
             // The board must wrap after exactly `row` tiles whatever level type is stored.
             grid->constraint = cin::GridLayout::Constraint::FixedColumnCount;
             grid->constraintCount = row;

@@ -22,10 +22,16 @@ namespace {
 namespace colors = art::colors;
 
 constexpr Vec2 kReference{720, 1280};
-constexpr float kBoardSide = 628;      // the frame around the board; the largest board is 588
-constexpr Vec2 kListSize{660, 200};    // the number list's panel (practice boards resize it)
-constexpr Vec2 kListAnchor{315, -24};  // the panel sits 315 units left of this point
+constexpr float kBoardSide = 612;  // the frame around the board; the largest board is 588
+constexpr float kBoardY = -74;
+constexpr Vec2 kListSize{660, 224};     // the number list's panel (practice boards resize it)
+constexpr Vec2 kListAnchor{315, -27};   // the panel sits 315 units left of this point
+constexpr Vec2 kCaptionAnchor{0, -24};  // the practice caption goes 430 units above this point
 constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kRim{0.96f, 0.80f, 0.58f, 1};  // the warm rim around the board's dark well
+constexpr Color kWell{0.13f, 0.09f, 0.27f, 1};
+// The ninth found-line colour: the palette's light grey, darkened to show on the cream tiles.
+constexpr Color kNinthLine{0.42f, 0.42f, 0.45f, colors::foundLineAlpha};
 
 // A picture that leaves presses to what lies beneath it.
 Object* decoration(const std::string& name, Object* parent, Vec2 size, Vec2 pos, Picture pic,
@@ -57,7 +63,7 @@ Object* pillButton(const std::string& name, Object* parent, Vec2 size, Vec2 pos,
     if (icon)
         decoration(name + " icon", o, {side, side}, {left + side / 2, 4}, std::move(icon),
                    colors::iconOnButton);
-    textLine(name + " caption", o, caption, int(size.y * 0.36f), colors::textOnAccent,
+    textLine(name + " caption", o, caption, int(size.y * 0.33f), colors::textOnAccent,
              {textW, size.y}, {icon ? left + side + 12 + textW / 2 : 0, 4});
     return o;
 }
@@ -118,32 +124,42 @@ void buildGameScreen(World& w) {
     parts.topBar = decoration("TopBar", canvas, {kReference.x, 112}, {0, halfHeight - 60},
                               art::roundedRect(), colors::boardBack);
 
+    // The play area keeps its 720 by 1280 design; on a taller screen it rises a little towards
+    // the top bar, which stays at the top edge.
+    Object* content =
+        build::node("Content", canvas, kReference, {0, (halfHeight - kReference.y / 2) * 0.35f});
+
     // The level being played.
-    Object* header = build::node("Header", canvas, {400, 64}, {0, 497});
+    Object* header = build::node("Header", content, {400, 64}, {0, 495});
     textLine("LevelCaption", header, "Level", 34, colors::textLight, {160, 64}, {-70, 0}, false,
              TextAlign::Right);
-    Object* level = textLine("LevelNumber", header, "", 44, colors::amber, {160, 64}, {92, 2}, true,
-                             TextAlign::Left);
+    Object* level = textLine("LevelNumber", header, "", 44, colors::amber, {160, 64}, {102, 2},
+                             true, TextAlign::Left);
 
     // The number list. Practice boards move and resize its panel relative to the anchor.
-    Object* anchor = build::node("ListAnchor", canvas, {0, 0}, kListAnchor);
+    Object* anchor = build::node("ListAnchor", content, {0, 0}, kListAnchor);
     Object* box = decoration("NumberList", anchor, kListSize, {-315, 379}, art::panel(), kWhite);
     Object* list = build::node("textcontainer", box, kListSize);
     list->rect.stretch = true;
-    list->rect.stretchInset = 14;
+    list->rect.stretchInset = 24;
     auto* listGrid = list->add<GridLayout>();
-    listGrid->cellSize = {206, 54};
+    listGrid->cellSize = {206, 56};
     listGrid->spacing = {4, 4};
     listGrid->constraint = GridLayout::Constraint::FixedColumnCount;
     listGrid->constraintCount = 3;
     listGrid->childAlignment = Alignment::MiddleCenter;
+    Object* captionAnchor = build::node("CaptionAnchor", content, {0, 0}, kCaptionAnchor);
     Object* practice =
-        textLine("PractiseCaption", canvas, "", 28, colors::coral, {600, 40}, {0, 430});
+        textLine("PractiseCaption", captionAnchor, "", 26, colors::coral, {600, 40}, {0, 430});
 
     // The board. Its grid is shaped before the controller builds the tiles, so the controller's
     // square cells are the ones it keeps: Gcont must be made before the GameManager.
-    Object* frame = decoration("BoardFrame", canvas, {kBoardSide, kBoardSide}, {0, -75},
-                               art::boardFrame(), kWhite);
+    Object* frame = decoration("BoardFrame", content, {kBoardSide, kBoardSide}, {0, kBoardY},
+                               art::roundedRect(), kRim);
+    Object* well =
+        decoration("BoardWell", frame, {kBoardSide, kBoardSide}, {}, art::roundedRect(), kWell);
+    well->rect.stretch = true;
+    well->rect.stretchInset = 8;
     Object* board = build::node("container", frame, {kBoardSide, kBoardSide});
     board->rect.stretch = true;
     auto* grid = board->add<GridLayout>();
@@ -169,15 +185,15 @@ void buildGameScreen(World& w) {
     gm->lvltext = level->get<Text>();
     gm->ld = drawer;
     for (size_t k = 0; k < colors::foundLineColors.size(); ++k)
-        gm->mat.push_back(
-            makeMaterial("found" + std::to_string(k + 1), colors::foundLineColors[k]));
+        gm->mat.push_back(makeMaterial("found" + std::to_string(k + 1),
+                                       k == 8 ? kNinthLine : colors::foundLineColors[k]));
 
-    Object* controls = build::node("Controls", canvas, {kReference.x, 100}, {0, -470});
-    pillButton("ClearButton", controls, {280, 92}, {-160, 0}, art::clearIcon(), "Clear lines",
+    Object* controls = build::node("Controls", content, {kReference.x, 100}, {0, -470});
+    pillButton("ClearButton", controls, {310, 92}, {-170, 0}, art::clearIcon(), "Clear lines",
                colors::buttonSecondary, [gmRef] {
                    if (gmRef) gmRef->ClearLines();
                });
-    pillButton("HintButton", controls, {280, 92}, {160, 0}, art::hintIcon(), "Hint",
+    pillButton("HintButton", controls, {310, 92}, {170, 0}, art::hintIcon(), "Hint",
                colors::buttonAccent, [gmRef] {
                    if (gmRef) gmRef->Hint();
                });
@@ -188,14 +204,14 @@ void buildGameScreen(World& w) {
     parts.popups = popups;
 
     Object* wonPanel = nullptr;
-    Object* won = popup("WonPopup", popups, {560, 600}, wonPanel);
-    decoration("Trophy", wonPanel, {150, 150}, {0, 190}, art::trophyIcon(), colors::amber);
-    textLine("WonTitle", wonPanel, "Well done!", 56, colors::textDark, {500, 70}, {0, 75});
-    textLine("WonNote", wonPanel, "Every number found", 30, colors::textMuted, {500, 44}, {0, 20},
+    Object* won = popup("WonPopup", popups, {560, 540}, wonPanel);
+    decoration("Trophy", wonPanel, {150, 150}, {0, 160}, art::trophyIcon(), colors::amber);
+    textLine("WonTitle", wonPanel, "Well done!", 56, colors::textDark, {500, 70}, {0, 52});
+    textLine("WonNote", wonPanel, "Every number found", 30, colors::textMuted, {500, 44}, {0, -2},
              false);
-    textLine("NextCaption", wonPanel, "Next: Level", 36, colors::textDark, {300, 56}, {-30, -52},
+    textLine("NextCaption", wonPanel, "Next: Level", 36, colors::textDark, {300, 56}, {-30, -70},
              false, TextAlign::Right);
-    Object* next = textLine("NextNumber", wonPanel, "", 44, colors::coral, {120, 56}, {186, -50},
+    Object* next = textLine("NextNumber", wonPanel, "", 44, colors::coral, {120, 56}, {186, -68},
                             true, TextAlign::Left);
     pillButton("NextLevelButton", wonPanel, {360, 96}, {0, -170}, art::nextIcon(), "Next level",
                colors::buttonPrimary, [gmRef] {
@@ -228,7 +244,7 @@ void buildGameScreen(World& w) {
     // The won popup offers the rating: the layout is what shows the rate-us popup.
     ObjectRef rateRef = rate;
     Object* rateButton =
-        build::button("RateButton", wonPanel, {84, 84}, {220, 240},
+        build::button("RateButton", wonPanel, {84, 84}, {220, 210},
                       art::button(art::ButtonShape::Round), colors::amber, [rateRef] {
                           if (Object* r = rateRef.get()) r->setActive(true);
                       });

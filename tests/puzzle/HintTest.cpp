@@ -1,0 +1,83 @@
+// Hints: the hint control asks for an advert; the reward draws a line over the first unfound
+// number for 2 seconds, in the cycling hint colour, and nothing when every number is found.
+#include <algorithm>
+
+#include "puzzle/BoardFixture.h"
+
+namespace cin::testing {
+namespace {
+
+class HintTest : public BoardFixture {
+  protected:
+    Object* hintLine() {
+        for (Object* o : scene::findAllWithTag("Line"))
+            if (o->get<LineRenderer>()->material == gm().ld->material2) return o;
+        return nullptr;
+    }
+};
+
+TEST_F(HintTest, TheHintControlMarksTheRequestAndAsksTheAdvertManager) {
+    play(4, "8x8");
+    GameManager::hintVidAd = false;
+    ASSERT_TRUE(app->click("HintButton"));
+    EXPECT_TRUE(GameManager::hintVidAd);
+    const auto& log = app->log().lines();
+    EXPECT_NE(std::find(log.begin(), log.end(), "Rewarded ad is not ready yet"), log.end());
+    GameManager::hintVidAd = false;
+}
+
+TEST_F(HintTest, RewardDrawsTheFirstUnfoundNumberForTwoSecondsAndCountsNothing) {
+    play(4, "8x8");
+    drag(gm().figSPos[0], gm().figEPos[0]);
+    drag(gm().figSPos[1], gm().figEPos[1]);
+    // The first unfound entry: the third, unless it repeats a run found already.
+    size_t k = 2;
+    while (found(int(k))) ++k;
+    const int countBefore = gm().count;
+    gm().HintReward();
+    Object* hint = hintLine();
+    ASSERT_TRUE(hint);
+    auto* line = hint->get<LineRenderer>();
+    const Vec3 from = gm().tileAt(gm().figSPos[k])->worldPosition();
+    const Vec3 to = gm().tileAt(gm().figEPos[k])->worldPosition();
+    EXPECT_EQ(line->points[0], (Vec3{from.x, from.y, 0}));
+    EXPECT_EQ(line->points[1], (Vec3{to.x, to.y, 0}));
+    EXPECT_FLOAT_EQ(line->startWidth, 0.45f);
+    EXPECT_EQ(line->material->name, "hint");
+    EXPECT_EQ(gm().f_pos, gm().figSPos[k]);
+    EXPECT_EQ(GameManager::s_pos, gm().figEPos[k]);
+    EXPECT_FALSE(found(int(k)));
+    EXPECT_EQ(gm().count, countBefore);
+
+    app->stepSeconds(1.9);
+    EXPECT_TRUE(hintLine());
+    app->stepSeconds(0.2);
+    EXPECT_FALSE(hintLine());
+    EXPECT_EQ(linesOnBoard(), 2u);  // the found lines stay
+    // The revealed number is still there to be found.
+    drag(gm().figSPos[k], gm().figEPos[k]);
+    EXPECT_TRUE(found(int(k)));
+}
+
+TEST_F(HintTest, NothingIsDrawnWhenEveryNumberIsFoundOrBetweenTwoTaps) {
+    play(2, "8x8");
+    findAll();
+    const size_t before = linesOnBoard();
+    gm().HintReward();
+    EXPECT_EQ(linesOnBoard(), before);
+
+    play(4, "8x8");
+    gm().first_click = false;
+    gm().HintReward();
+    EXPECT_EQ(linesOnBoard(), 0u);
+}
+
+TEST_F(HintTest, PracticeHintLinesAreAsWideAsItsSelectionLines) {
+    play(1, "12x12");
+    gm().HintReward();
+    ASSERT_TRUE(hintLine());
+    EXPECT_FLOAT_EQ(hintLine()->get<LineRenderer>()->startWidth, 0.54f);
+}
+
+}  // namespace
+}  // namespace cin::testing
