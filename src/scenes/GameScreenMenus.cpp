@@ -50,6 +50,12 @@ void addGameScreenMenus(ScreenParts& parts, GameManager*) {
                      [nav] { nav->levelScene(); });
     auto* label = build::node("ButtonforHint", bar, {0, 0})->add<ButtonforHint>();
     label->levelText = levelBadge(bar);
+    // Tapping the badge brings it up to date (the counter rises when a board is complete).
+    Object* badge = bar->find("LevelBadge");
+    badge->get<Image>()->raycastTarget = true;
+    auto* refresh = badge->add<Button>();
+    refresh->onClick.add([label] { label->mainL(); });
+    refresh->onClick.add([label] { label->lvltext(); });
 
     Object* sfx = build::node("SfxManager", parts.canvas, {0, 0});
     auto* m = sfx->add<SfxManager>();

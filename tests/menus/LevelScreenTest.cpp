@@ -81,7 +81,7 @@ TEST(LevelLabelTest, FreshGameScreenShowsOneAndANewScreenRegistersItsOwnLabel) {
     EXPECT_EQ(ButtonforHint::bfh->levelText.get(), app->find("levelText")->get<Text>());
 }
 
-TEST(LevelLabelTest, KeepsItsTextUntilRedrawnButFollowsTheCounter) {
+TEST(LevelLabelTest, FollowsTheCounterButShowsItOnlyWhenTheBadgeIsTapped) {
     auto app = makeApp();
     app->prefs().setString("LevelType", "8x8");
     app->load(3);
@@ -89,7 +89,7 @@ TEST(LevelLabelTest, KeepsItsTextUntilRedrawnButFollowsTheCounter) {
     app->step();
     EXPECT_EQ(textOf(*app, "levelText"), "1");
     EXPECT_EQ(ButtonforHint::bfh->levelS, "12");
-    ButtonforHint::bfh->lvltext();
+    ASSERT_TRUE(app->click("LevelBadge"));
     EXPECT_EQ(textOf(*app, "levelText"), "12");
 }
 
