@@ -1,6 +1,8 @@
 // The not-ready notice: a dimmed screen, a card with a video sign, a short message and "OK".
 #include "scenes/NoAdPopUp.h"
 
+#include <cmath>
+
 #include "assets/Art.h"
 #include "scenes/Build.h"
 #include "scenes/MenuLook.h"
@@ -13,7 +15,7 @@ Object* addNoAdPopUp(Object* popups) {
     // Sized in the menus' design units, scaled to the canvas it is put on.
     const auto* scaler = popups->get<CanvasScaler>();
     const float u = scaler ? scaler->referenceResolution.x / look::kDesign.x : 1.0f;
-    auto font = [u](float size) { return int(size * u + 0.5f); };
+    auto font = [u](float size) { return int(std::lround(size * u)); };
 
     Object* root = look::dimmer("NoAdPopUp", popups);
     Object* card = look::card("NoAdCard", root, {860 * u, 760 * u}, {});
