@@ -27,7 +27,7 @@ class ReviewDialogTest : public ::testing::Test {
     // Launches the flow with this service's information; `closed` tells when it has ended.
     void launch() {
         ReviewInfoResult info;
-        app->world().review().requestReviewInfo([&](ReviewInfoResult r) { info = r; });
+        app->world().review().requestReviewInfo([&](ReviewInfoResult r) { info = std::move(r); });
         ASSERT_EQ(info.error, ReviewErrorCode::NoError);
         closed = false;
         app->world().review().launchReviewFlow(info.info, [this] { closed = true; });
