@@ -100,15 +100,17 @@ Object* quitPopup(Object* popups, Navigation* nav) {
     Object* popup = build::node("QuitPopup", popups, popups->rect.size);
     popup->rect.stretch = true;
     look::dimmer("QuitDim", popup);
-    Object* card = look::card("QuitCard", popup, {860, 560}, {0, 0});
-    build::label("QuitTitle", card, "Leave Cindralo?", 64, colors::textDark, {760, 100}, {0, 160})
+    Object* card = look::card("QuitCard", popup, {860, 700}, {0, 0});
+    build::label("QuitTitle", card, "Leave Cindralo?", 64, colors::textDark, {760, 100}, {0, 230})
         ->get<Text>()
         ->bold = true;
     build::label("QuitText", card, "Your progress is saved.", 44, colors::textMuted, {760, 80},
-                 {0, 50});
-    look::textButton("StayButton", card, {340, 130}, {-190, -150}, "Stay", 52,
+                 {0, 130});
+    look::textButton("QuitRateButton", card, {560, 120}, {0, -10}, "Rate Cindralo", 48,
+                     colors::buttonAccent, [nav] { nav->rateUs(); });
+    look::textButton("StayButton", card, {340, 130}, {-190, -200}, "Stay", 52,
                      colors::buttonSecondary, [nav] { nav->stayInGame(); });
-    look::textButton("QuitButton", card, {340, 130}, {190, -150}, "Quit", 52, colors::buttonPrimary,
+    look::textButton("QuitButton", card, {340, 130}, {190, -200}, "Quit", 52, colors::buttonPrimary,
                      [nav] { nav->quitgame(); });
     popup->setActive(false);
     return popup;

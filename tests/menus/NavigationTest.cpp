@@ -82,9 +82,12 @@ TEST(NavigationTest, RateAndSocialButtonsOpenTheirPagesAndStayOnTheScreen) {
     app->load(1);
     app->click("RateButton");
     app->click("SocialButton");
+    app->key(Key::Escape);
+    app->click("QuitRateButton");
     app->step();
-    EXPECT_EQ(app->os()->opened(),
-              (std::vector<std::string>{settings::kStoreUrl, settings::kSocialUrl}));
+    EXPECT_EQ(
+        app->os()->opened(),
+        (std::vector<std::string>{settings::kStoreUrl, settings::kSocialUrl, settings::kStoreUrl}));
     EXPECT_EQ(app->world().activeScreen(), 1);
 }
 
