@@ -5,6 +5,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "backends/sdl/MixerAudio.h"
@@ -168,7 +169,8 @@ bool DesktopApp::step(bool& idle) {
                 auto ms = std::chrono::duration<double, std::milli>(
                               std::chrono::steady_clock::now() - options_.started)
                               .count();
-                log_.write("first frame presented after " + std::to_string(int(ms + 0.5)) + " ms");
+                log_.write("first frame presented after " + std::to_string(std::lround(ms)) +
+                           " ms");
             }
         }
     }

@@ -2,6 +2,7 @@
 #include "backends/sdl/MixerAudio.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace cin {
@@ -11,7 +12,7 @@ constexpr int kFirstChannels = 32;
 constexpr int kOneShotChannels = 16;  // always left free for effects
 
 int mixVolume(float v) {
-    return int(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+    return int(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 }  // namespace
 

@@ -82,8 +82,10 @@ class DesktopAppTest : public ::testing::Test {
         if (!shown) return c;
         Uint32 px = 0;
         SDL_LockSurface(shown);
-        std::memcpy(&px,
-                    static_cast<Uint8*>(shown->pixels) + int(p.y) * shown->pitch + int(p.x) * 4, 4);
+        std::memcpy(
+            &px,
+            static_cast<Uint8*>(shown->pixels) + ptrdiff_t(p.y) * shown->pitch + ptrdiff_t(p.x) * 4,
+            4);
         SDL_UnlockSurface(shown);
         SDL_GetRGB(px, shown->format, &c.r, &c.g, &c.b);
         return c;

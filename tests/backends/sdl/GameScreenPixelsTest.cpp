@@ -85,7 +85,8 @@ class GameScreenPixelsTest : public ::testing::Test {
         f.rgba.resize(size_t(s.w) * size_t(s.h) * 4);
         for (int y = 0; y < s.h; ++y)
             std::memcpy(&f.rgba[size_t(y) * size_t(s.w) * 4],
-                        static_cast<const Uint8*>(s.pixels) + y * s.pitch, size_t(s.w) * 4);
+                        static_cast<const Uint8*>(s.pixels) + ptrdiff_t(y) * s.pitch,
+                        size_t(s.w) * 4);
         return f;
     }
     Object* tile(int i) { return app->find("Tile : " + std::to_string(i)); }

@@ -30,7 +30,8 @@ class LineMeshTest : public ::testing::Test {
     }
     // The green channel: 255 where the white shows, 0 under a solid red line.
     int green(int x, int y) const {
-        auto* px = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+        auto* px = static_cast<const Uint8*>(surface->pixels) + ptrdiff_t(y) * surface->pitch +
+                   ptrdiff_t(x) * 4;
         return px[1];
     }
 
