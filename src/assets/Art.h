@@ -24,7 +24,7 @@ Picture panel();               // 192 x 192 popup panel, cream with a soft borde
 Picture boardFrame();          // 192 x 192 frame behind the board, nine-slice 64, translucent
 
 enum class ButtonShape {
-    Pill,     // 256 x 96, nine-slice border 48: wide text buttons
+    Pill,     // 256 x 96, nine-slice border 48, 44, 48, 48: wide text buttons
     Rounded,  // 160 x 160 rounded square, nine-slice border 56: icon buttons
     Round,    // 160 x 160 disc: small round icon buttons
 };

@@ -1,6 +1,10 @@
 // The catalogue of every generated picture and sound.
 #include "assets/Catalog.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "assets/Art.h"
 #include "assets/Makers.h"
 #include "assets/SoundMakers.h"
@@ -85,9 +89,20 @@ const std::vector<ClipRecipe>& clipCatalog() {
     return kClips;
 }
 
-void prepareAll() {
-    for (const auto& r : pictureCatalog()) r.shared();
-    for (const auto& r : clipCatalog()) r.shared();
+void prepareAll(unsigned threads) {
+    if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    // The music takes longest, so it starts first.
+    std::vector<std::function<void()>> jobs;
+    for (const auto& r : clipCatalog()) jobs.emplace_back([&r] { r.shared(); });
+    for (const auto& r : pictureCatalog()) jobs.emplace_back([&r] { r.shared(); });
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++) jobs[i]();
+    };
+    std::vector<std::thread> helpers;
+    for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+    for (auto& h : helpers) h.join();
 }
 
 }  // namespace cin::art

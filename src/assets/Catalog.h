@@ -26,7 +26,9 @@ const std::vector<PictureRecipe>& pictureCatalog();
 // Every sound clip.
 const std::vector<ClipRecipe>& clipCatalog();
 
-// Makes every picture and clip that is not made yet (for example while a start screen shows).
-void prepareAll();
+// Makes every picture and clip that is not made yet, on `threads` threads (the caller's
+// included; 0 = one per processor, at most 8). Safe to run beside the getters on another
+// thread: a getter asking for something being made waits for it.
+void prepareAll(unsigned threads = 0);
 
 }  // namespace cin::art

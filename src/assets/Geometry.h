@@ -35,6 +35,24 @@ inline float length(Pt a) {
     return std::sqrt(dot(a, a));
 }
 
+// atan2 to within about 1e-5 radians, several times faster than the library's.
+inline float fastAtan2(float y, float x) {
+    float ax = std::fabs(x);
+    float ay = std::fabs(y);
+    float hi = std::max(ax, ay);
+    if (hi == 0) return 0;
+    float t = std::min(ax, ay) / hi;
+    float t2 = t * t;
+    float a =
+        t *
+        (0.99997726f +
+         t2 * (-0.33262347f +
+               t2 * (0.19354346f + t2 * (-0.11643287f + t2 * (0.05265332f + t2 * -0.01172120f)))));
+    if (ay > ax) a = kPi / 2 - a;
+    if (x < 0) a = kPi - a;
+    return y < 0 ? -a : a;
+}
+
 // The point at angle `turn` (radians, 0 = right, growing clockwise on screen) and distance r.
 inline Pt polar(Pt c, float r, float angle) {
     return {c.x + r * std::cos(angle), c.y + r * std::sin(angle)};
@@ -103,7 +121,7 @@ inline float ellipse(Pt p, Pt c, float rx, float ry) {
 // through `sweep` radians (unsigned; subtract a half width to stroke it).
 inline float arc(Pt p, Pt c, float r, float a0, float sweep) {
     Pt d = p - c;
-    float ang = std::atan2(d.y, d.x) - a0;
+    float ang = fastAtan2(d.y, d.x) - a0;
     ang -= kTau * std::floor(ang / kTau);
     if (ang <= sweep) return std::fabs(length(d) - r);
     return std::min(length(p - polar(c, r, a0)), length(p - polar(c, r, a0 + sweep)));
@@ -113,10 +131,11 @@ inline float arc(Pt p, Pt c, float r, float a0, float sweep) {
 inline float star(Pt p, Pt c, float outer, float inner, int n) {
     const float half = kPi / static_cast<float>(n);
     Pt d = p - c;
-    float a = std::atan2(d.x, -d.y);
+    float r = length(d);
+    if (r > outer + 2) return r - outer;  // nearer than the truth, which is all the edge needs
+    float a = fastAtan2(d.x, -d.y);
     a -= 2 * half * std::floor(a / (2 * half));
     if (a > half) a = 2 * half - a;
-    float r = length(d);
     Pt q{r * std::sin(a), -r * std::cos(a)};
     Pt tip{0, -outer};
     Pt notch{inner * std::sin(half), -inner * std::cos(half)};

@@ -48,18 +48,19 @@ inline constexpr Color overlay = hex(0x120B24, 0.6f);  // dims the screen behind
 inline constexpr Color selectionLine = hex(0xFFB547, 0.6f);
 inline constexpr Color hintLine = hex(0xFF6F61, 0.65f);
 
-// Lines of found numbers in order: the Okabe-Ito colours, then Tol's purple and grey, told
-// apart with the common colour-vision deficiencies too. Alpha keeps the digits readable.
+// Lines of found numbers in order, from the Okabe-Ito and Paul Tol palettes: chosen so each
+// pair stays apart (CIELAB distance) over a tile with normal sight, deuteranopia and
+// protanopia alike, and dark digits keep a 4.5:1 contrast under every line.
 inline constexpr float foundLineAlpha = 0.62f;
 inline constexpr std::array<Color, 9> foundLineColors = {
+    hex(0x0077BB, foundLineAlpha),  // blue
     hex(0xE69F00, foundLineAlpha),  // orange
-    hex(0x0072B2, foundLineAlpha),  // blue
-    hex(0x009E73, foundLineAlpha),  // bluish green
-    hex(0xCC79A7, foundLineAlpha),  // reddish purple
+    hex(0x117733, foundLineAlpha),  // green
+    hex(0xEE6677, foundLineAlpha),  // rose
     hex(0x56B4E9, foundLineAlpha),  // sky blue
-    hex(0xD55E00, foundLineAlpha),  // vermillion
-    hex(0xF0E442, foundLineAlpha),  // yellow
+    hex(0xCCBB44, foundLineAlpha),  // olive yellow
     hex(0xAA3377, foundLineAlpha),  // purple
+    hex(0xD55E00, foundLineAlpha),  // vermillion
     hex(0xBBBBBB, foundLineAlpha),  // grey
 };
 

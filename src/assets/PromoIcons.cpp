@@ -15,8 +15,8 @@ constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kShade{0, 0, 0, 0.28f};
 const Box kAll{0, 0, kSize, kSize};
 
-// The motif of one icon, drawn in `ink` and shifted by `off` (used for its drop shadow).
-using Motif = void (*)(Raster&, Color ink, Pt off);
+// The motif of one icon, drawn in white on its own layer (cut-outs then stay inside it).
+using Motif = void (*)(Raster&);
 
 float heart(Pt p, Pt c, float s) {
     static const Polygon kPoint({{0, 0.95f}, {1.02f, -0.02f}, {0, -0.4f}, {-1.02f, -0.02f}});
@@ -25,68 +25,75 @@ float heart(Pt p, Pt c, float s) {
     return sdf::unite(lobes, kPoint.distance(q) - 0.02f) * s;
 }
 
-void starMotif(Raster& r, Color ink, Pt o) {
-    r.polygon(starShape(Pt{96, 102} + o, 62, 27, 5), ink, 8);
+void starMotif(Raster& r) {
+    r.polygon(starShape({96, 102}, 62, 27, 5), kWhite, 8);
 }
-void heartMotif(Raster& r, Color ink, Pt o) {
+
+void heartMotif(Raster& r) {
     r.draw(
         kAll,
-        [o](Pt p) {
-            return heart(p, Pt{96, 92} + o, 52);
+        [](Pt p) {
+            return heart(p, {96, 92}, 52);
         },
-        ink);
+        kWhite);
 }
-void digitMotif(Raster& r, Color ink, Pt o) {
-    r.roundedRect({46 + o.x, 46 + o.y, 146 + o.x, 146 + o.y}, 24, ink);
-    drawDigit(r, 7, Pt{96, 96} + o, 60, 13, hex(0x1F6E6A), Blend::Erase);
+
+void digitMotif(Raster& r) {
+    r.roundedRect({46, 46, 146, 146}, 24, kWhite);
+    drawDigit(r, 7, {96, 96}, 60, 13, kWhite, Blend::Erase);
 }
-void gridMotif(Raster& r, Color ink, Pt o) {
+
+void gridMotif(Raster& r) {
     for (int i = 0; i < 4; ++i) {
-        float x = 46 + static_cast<float>(i % 2) * 54 + o.x;
-        float y = 46 + static_cast<float>(i / 2) * 54 + o.y;
-        r.roundedRect({x, y, x + 46, y + 46}, 12, withAlpha(ink, i == 1 ? 0.55f * ink.a : ink.a));
+        float x = 46 + static_cast<float>(i % 2) * 54;
+        float y = 46 + static_cast<float>(i / 2) * 54;
+        r.roundedRect({x, y, x + 46, y + 46}, 12, withAlpha(kWhite, i == 1 ? 0.55f : 1.0f));
     }
 }
-void moonMotif(Raster& r, Color ink, Pt o) {
-    Pt c = Pt{88, 98} + o;
+
+void moonMotif(Raster& r) {
+    const Pt c{88, 98};
     r.draw(
         kAll,
         [c](Pt p) {
             return sdf::subtract(sdf::circle(p, c, 52), sdf::circle(p, c + Pt{30, -22}, 44));
         },
-        ink);
-    r.polygon(starShape(Pt{138, 56} + o, 16, 6, 4), ink, 2);
+        kWhite);
+    r.polygon(starShape({138, 56}, 16, 6, 4), kWhite, 2);
 }
-void flowerMotif(Raster& r, Color ink, Pt o) {
-    Pt c = Pt{96, 96} + o;
-    for (int k = 0; k < 6; ++k) r.circle(polar(c, 34, kTau * static_cast<float>(k) / 6), 24, ink);
-    r.circle(c, 20, ink, 1, Blend::Erase);
-    r.circle(c, 14, ink);
+
+void flowerMotif(Raster& r) {
+    const Pt c{96, 96};
+    for (int k = 0; k < 6; ++k)
+        r.circle(polar(c, 34, kTau * static_cast<float>(k) / 6), 24, kWhite);
+    r.circle(c, 20, kWhite, 1, Blend::Erase);
+    r.circle(c, 14, kWhite);
 }
-void boltMotif(Raster& r, Color ink, Pt o) {
-    std::vector<Pt> v = {{108, 28}, {56, 106}, {92, 106}, {80, 166},
-                         {136, 82}, {100, 82}, {114, 28}};
-    for (Pt& q : v) q = q + o;
-    r.polygon(Polygon(std::move(v)), ink, 4);
+
+void boltMotif(Raster& r) {
+    r.polygon(
+        Polygon({{108, 28}, {56, 106}, {92, 106}, {80, 166}, {136, 82}, {100, 82}, {114, 28}}),
+        kWhite, 4);
 }
-void gemMotif(Raster& r, Color ink, Pt o) {
-    std::vector<Pt> v = {{64, 52}, {128, 52}, {156, 84}, {96, 150}, {36, 84}};
-    for (Pt& q : v) q = q + o;
-    r.polygon(Polygon(std::move(v)), ink, 4);
-    r.line(Pt{40, 84} + o, Pt{152, 84} + o, 4, ink, 1, Blend::Erase);
-    r.line(Pt{76, 86} + o, Pt{96, 144} + o, 4, ink, 1, Blend::Erase);
-    r.line(Pt{116, 86} + o, Pt{96, 144} + o, 4, ink, 1, Blend::Erase);
+
+void gemMotif(Raster& r) {
+    r.polygon(Convex({{64, 52}, {128, 52}, {156, 84}, {96, 150}, {36, 84}}), kWhite, 4);
+    r.line({40, 84}, {152, 84}, 4, kWhite, 1, Blend::Erase);
+    r.line({76, 86}, {96, 144}, 4, kWhite, 1, Blend::Erase);
+    r.line({116, 86}, {96, 144}, 4, kWhite, 1, Blend::Erase);
 }
-void noteMotif(Raster& r, Color ink, Pt o) {
-    r.ellipse(Pt{70, 138} + o, 22, 17, ink);
-    r.ellipse(Pt{132, 126} + o, 22, 17, ink);
-    r.line(Pt{89, 136} + o, Pt{89, 50} + o, 10, ink);
-    r.line(Pt{151, 124} + o, Pt{151, 38} + o, 10, ink);
-    r.polygon(Polygon({Pt{84, 46} + o, Pt{156, 32} + o, Pt{156, 54} + o, Pt{84, 68} + o}), ink, 2);
+
+void noteMotif(Raster& r) {
+    r.ellipse({70, 138}, 22, 17, kWhite);
+    r.ellipse({132, 126}, 22, 17, kWhite);
+    r.line({89, 136}, {89, 50}, 10, kWhite);
+    r.line({151, 124}, {151, 38}, 10, kWhite);
+    r.polygon(Convex({{84, 46}, {156, 32}, {156, 54}, {84, 68}}), kWhite, 2);
 }
-void leafMotif(Raster& r, Color ink, Pt o) {
+
+void leafMotif(Raster& r) {
     // A leaf: the lens where two discs overlap, tilted, with its vein cut out and a stalk.
-    const Pt c = Pt{100, 88} + o;
+    const Pt c{100, 88};
     const float turn = -0.8f;
     r.draw(
         kAll,
@@ -95,31 +102,30 @@ void leafMotif(Raster& r, Color ink, Pt o) {
             return sdf::intersect(sdf::circle(q, c + Pt{0, 40}, 64),
                                   sdf::circle(q, c + Pt{0, -40}, 64));
         },
-        ink);
-    r.line(polar(c, 40, kPi + turn), polar(c, 34, turn), 5, ink, 1, Blend::Erase);
-    r.line(polar(c, 44, kPi + turn), polar(c, 72, kPi + turn), 9, ink);
+        kWhite);
+    r.line(polar(c, 40, kPi + turn), polar(c, 34, turn), 5, kWhite, 1, Blend::Erase);
+    r.line(polar(c, 44, kPi + turn), polar(c, 72, kPi + turn), 9, kWhite);
 }
 
-void crownMotif(Raster& r, Color ink, Pt o) {
-    std::vector<Pt> v = {{40, 136}, {34, 66}, {68, 98}, {96, 50}, {124, 98}, {158, 66}, {152, 136}};
-    for (Pt& q : v) q = q + o;
-    r.polygon(Polygon(std::move(v)), ink, 5);
-    for (Pt c : {Pt{34, 62}, Pt{96, 44}, Pt{158, 62}}) r.circle(c + o, 10, ink);
-    r.roundedRect({40 + o.x, 144 + o.y, 152 + o.x, 158 + o.y}, 5, ink);
+void crownMotif(Raster& r) {
+    r.polygon(Polygon({{40, 136}, {34, 66}, {68, 98}, {96, 50}, {124, 98}, {158, 66}, {152, 136}}),
+              kWhite, 5);
+    for (Pt c : {Pt{34, 62}, Pt{96, 44}, Pt{158, 62}}) r.circle(c, 10, kWhite);
+    r.roundedRect({40, 144, 152, 158}, 5, kWhite);
 }
-void planetMotif(Raster& r, Color ink, Pt o) {
-    Pt c = Pt{96, 96} + o;
-    r.circle(c, 40, ink);
+
+void planetMotif(Raster& r) {
+    const Pt c{96, 96};
+    r.circle(c, 40, kWhite);
     r.draw(
         kAll,
         [c](Pt p) {
             Pt q = rotate(p, c, 0.4f);
-            float ringD = std::fabs(sdf::ellipse(q, c, 76, 22)) - 5;
             // The back half of the ring passes behind the planet.
             if (q.y < c.y && sdf::circle(p, c, 46) < 0) return 1.0f;
-            return ringD;
+            return std::fabs(sdf::ellipse(q, c, 76, 22)) - 5;
         },
-        ink);
+        kWhite);
 }
 
 struct IconLook {
@@ -147,8 +153,10 @@ Picture gameIcon(int n) {
     r.circle({40, 20}, 150, Radial{{40, 20}, 150, withAlpha(kWhite, 0.28f), withAlpha(kWhite, 0)},
              1, Blend::Atop);
     r.ring({160, 170}, 70, 14, withAlpha(kWhite, 0.08f), 1, Blend::Atop);
-    look.motif(r, kShade, {0, 6});
-    look.motif(r, kWhite, {0, 0});
+    Raster motif(192, 192);
+    look.motif(motif);
+    r.composite(motif.silhouette(kShade), 1, 0, 6);
+    r.composite(motif);
     return r.toPicture("game_icon_" + std::to_string(n));
 }
 

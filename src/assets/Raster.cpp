@@ -30,16 +30,20 @@ void boxPass(float* data, int n, size_t stride, int k, std::vector<float>& tmp) 
     }
 }
 
-// A 4x4 ordered-dither threshold in (-0.5, 0.5), so smooth gradients avoid visible steps.
-float dither(int x, int y) {
-    static constexpr int kBayer[4][4] = {
-        {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    return (static_cast<float>(kBayer[y & 3][x & 3]) + 0.5f) / 16.0f - 0.5f;
-}
+// 4x4 ordered-dither offsets in (0, 1) (rounding included), so smooth gradients avoid steps.
+constexpr float kDither[4][4] = {
+    {0.03125f, 0.53125f, 0.15625f, 0.65625f},
+    {0.78125f, 0.28125f, 0.90625f, 0.40625f},
+    {0.21875f, 0.71875f, 0.09375f, 0.59375f},
+    {0.96875f, 0.46875f, 0.84375f, 0.34375f},
+};
 
-// v already carries its rounding offset, so truncation rounds.
+// v already carries its rounding offset, so truncation rounds. Clamped as an integer, which
+// compiles without branches (v is always far inside int's range).
 uint8_t toByte(float v) {
-    return static_cast<uint8_t>(static_cast<int>(std::min(std::max(v, 0.0f), 255.0f)));
+    int i = static_cast<int>(v);
+    i = i < 0 ? 0 : i;
+    return static_cast<uint8_t>(i > 255 ? 255 : i);
 }
 
 }  // namespace
@@ -94,20 +98,25 @@ Picture Raster::toPicture(std::string name, std::array<int, 4> border) const {
     pic->height = h_;
     for (int i = 0; i < 4; ++i) pic->border[i] = border[static_cast<size_t>(i)];
     pic->rgba.resize(px_.size());
+    // Plain pointers: byte stores could otherwise alias the vectors and force reloads.
+    const float* src = px_.data();
+    uint8_t* dst = pic->rgba.data();
     for (int y = 0; y < h_; ++y) {
-        for (int x = 0; x < w_; ++x) {
-            size_t i =
-                (static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x)) * 4;
-            float a = px_[i + 3];
-            uint8_t* o = &pic->rgba[i];
+        for (int x = 0; x < w_; ++x, src += 4, dst += 4) {
+            const float a = src[3];
             if (a <= 1.0f / 512) {
-                o[0] = o[1] = o[2] = o[3] = 0;
+                dst[0] = dst[1] = dst[2] = dst[3] = 0;
                 continue;
             }
-            float d = dither(x, y) + 0.5f;
-            float k = 255.0f / a;
-            for (size_t ch = 0; ch < 3; ++ch) o[ch] = toByte(px_[i + ch] * k + d);
-            o[3] = toByte(a * 255 + 0.5f);
+            const float d = kDither[y & 3][x & 3];
+            const float k = a >= 1 ? 255.0f : 255.0f / a;  // most pixels are opaque: no divide
+            const uint8_t r = toByte(src[0] * k + d);
+            const uint8_t g = toByte(src[1] * k + d);
+            const uint8_t b = toByte(src[2] * k + d);
+            dst[0] = r;
+            dst[1] = g;
+            dst[2] = b;
+            dst[3] = toByte(a * 255 + 0.5f);
         }
     }
     return pic;

@@ -68,18 +68,21 @@ class Raster {
         }
     }
 
-    // Fills everything below the curve y = top(x), antialiasing along the curve.
+    // Fills everything below the curve y = top(x) and above `floor`, antialiasing both edges.
+    // Columns where the curve is below the floor stay untouched.
     template <class Curve, class Paint>
-    void fillBelow(const Curve& top, const Paint& paint, float feather = 1) {
+    void fillBelow(const Curve& top, const Paint& paint, float feather = 1, float floor = 1e30f) {
+        const int yEnd = std::min(h_, static_cast<int>(std::ceil(std::min(floor, 1e9f) + 1)));
         for (int x = 0; x < w_; ++x) {
             float fx = static_cast<float>(x) + 0.5f;
             float yc = top(fx);
+            if (yc >= floor) continue;
             float slope = (top(fx + 0.5f) - top(fx - 0.5f));
             float norm = 1.0f / std::sqrt(1 + slope * slope);
             int ys = std::max(0, static_cast<int>(std::floor(yc - feather - 2)));
-            for (int y = ys; y < h_; ++y) {
+            for (int y = ys; y < yEnd; ++y) {
                 Pt p{fx, static_cast<float>(y) + 0.5f};
-                float cov = coverage((yc - p.y) * norm, feather);
+                float cov = coverage(std::max((yc - p.y) * norm, p.y - floor), feather);
                 if (cov > 0) put(x, y, colourOf(paint, p), cov, Blend::Over);
             }
         }

@@ -107,21 +107,33 @@ void glow(Raster& r, Pt c, float radius, Color c0) {
 }
 
 void cloud(Raster& r, Pt c, float width, Color top, Color bottom) {
+    // Five puffs on a rounded bar, with a flat base: drawn as the highest puff edge in each
+    // column, filled down to the base.
     const float u = width / 10;
     const Pt puffs[] = {{-3.2f, -0.2f}, {-1.4f, -1.4f}, {0.8f, -2.1f}, {2.8f, -0.9f}, {3.6f, 0.1f}};
     const float radii[] = {1.5f, 2.0f, 2.5f, 1.9f, 1.3f};
     const float base = c.y + u * 1.4f;
+    const float barTop = c.y - u * 1.0f;
     Vertical paint{c.y - u * 4.5f, base, top, bottom};
-    r.draw(
-        Box::around(c, width / 2 + u, u * 5),
-        [&](Pt p) {
-            float d = sdf::roundedBox(p, {c.x + u * 0.2f, c.y + u * 0.2f}, {u * 3.8f, u * 1.2f},
-                                      u * 1.2f);
-            for (int i = 0; i < 5; ++i)
-                d = std::min(d, sdf::circle(p, c + puffs[i] * u, radii[i] * u));
-            return std::max(d, p.y - base);
+    r.fillBelow(
+        [&](float x) {
+            float y = 1e30f;
+            float dx = x - (c.x + u * 0.2f);
+            // The bar's top edge, rounded at its two ends.
+            if (std::fabs(dx) < u * 3.8f) {
+                float ex = std::max(std::fabs(dx) - u * 2.6f, 0.0f);
+                y = barTop + u * 1.2f - std::sqrt(std::max(u * u * 1.44f - ex * ex, 0.0f));
+            }
+            for (int i = 0; i < 5; ++i) {
+                float px = x - (c.x + puffs[i].x * u);
+                float rad = radii[i] * u;
+                if (std::fabs(px) < rad) {
+                    y = std::min(y, c.y + puffs[i].y * u - std::sqrt(rad * rad - px * px));
+                }
+            }
+            return y;
         },
-        paint);
+        paint, 1, base);
 }
 
 }  // namespace cin::art

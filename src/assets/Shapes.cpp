@@ -5,6 +5,7 @@
 #include "assets/Paints.h"
 #include "assets/Raster.h"
 #include "assets/Rng.h"
+#include "assets/Scenery.h"
 
 namespace cin::art::make {
 
@@ -95,7 +96,7 @@ Picture boardFrame() {
     // The well the tiles sit in: translucent so the wallpaper glows through.
     r.roundedRect({22, 22, 170, 170}, 30, kWhite, 1, Blend::Erase);
     r.roundedRect({22, 22, 170, 170}, 30,
-                  Vertical{22, 170, hex(0x170F33, 0.82f), hex(0x2A1D52, 0.7f)});
+                  Vertical{22, 170, hex(0x170F33, 0.78f), hex(0x2A1D52, 0.78f)});
     // An inner shadow under the rim's top edge, fading towards the middle of the well.
     r.draw(
         {22, 22, 170, 170},
@@ -122,16 +123,15 @@ Picture button(ButtonShape shape) {
     const float lip = pill ? 8 : 10;  // how far the darker lip shows below the face
     const float bottom = fh - 6;      // room left for the shadow
     const float faceBottom = bottom - lip;
-    auto radiusFor = [&](float height) {
-        if (shape == ButtonShape::Rounded) return 44.0f;
-        return height / 2;
-    };
+    // The pill keeps short straight sides inside its nine-slice middle band, so it stretches
+    // taller without bulging.
+    const float radius = pill ? 34.0f : 44.0f;
     auto body = [&](Box b, const auto& paint, float feather = 1) {
         if (shape == ButtonShape::Round) {
             float rad = (b.y1 - b.y0) / 2;
             r.circle({fw / 2, (b.y0 + b.y1) / 2}, rad, paint, feather);
         } else {
-            r.roundedRect(b, radiusFor(b.y1 - b.y0), paint, feather);
+            r.roundedRect(b, radius, paint, feather);
         }
     };
     const float inset = shape == ButtonShape::Round ? 8.0f : 0.0f;
@@ -151,9 +151,9 @@ Picture button(ButtonShape shape) {
 
 Picture backgroundGradient() {
     Raster r(360, 640);
-    r.cover(Vertical{0, 640, hex(0x3C1F5E), hex(0x181A4A)});
+    r.coverRows([](float y) { return mix(hex(0x3C1F5E), hex(0x181A4A), y / 640); });
     // A warm glow high up, where titles sit.
-    r.circle({180, 150}, 330, Radial{{180, 150}, 330, hex(0x7A3A7E, 0.45f), hex(0x7A3A7E, 0)});
+    glow(r, {180, 150}, 330, hex(0x7A3A7E, 0.5f));
     Rng rng(0xB0CE);
     const Color tones[] = {colors::coral, colors::amber, colors::teal, colors::lavender,
                            colors::rose};

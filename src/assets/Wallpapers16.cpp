@@ -52,7 +52,12 @@ Color bands(float v, float pixels, const Color (&palette)[N]) {
 }
 
 void vignette(Raster& r, Color edge) {
-    r.cover(Radial{{kFW / 2, kFH / 2}, 420, withAlpha(edge, 0), edge});
+    // Darkens with the squared distance from the middle: no square root per pixel.
+    const float inv = 1.0f / (420 * 420);
+    r.cover([=](Pt p) {
+        Pt d = p - Pt{kFW / 2, kFH / 2};
+        return withAlpha(edge, edge.a * std::min(dot(d, d) * inv, 1.0f));
+    });
 }
 
 void polkaDots(Raster& r, Rng&) {
@@ -81,7 +86,7 @@ void diagonalStripes(Raster& r, Rng&) {
         c = mix(c, hex(0xE9FFF9), 0.45f * cover(edge - 1.2f));
         return c;
     });
-    r.cover(Vertical{0, kFH, hex(0xFFFFFF, 0.08f), hex(0x083B45, 0.35f)});
+    r.coverRows([](float y) { return mix(hex(0xFFFFFF, 0.08f), hex(0x083B45, 0.35f), y / kFH); });
 }
 
 void honeycomb(Raster& r, Rng&) {
@@ -176,7 +181,7 @@ void ripples(Raster& r, Rng&) {
 }
 
 void confetti(Raster& r, Rng& rng) {
-    r.coverRows([](float y) { return mix(hex(0x2C2468), hex(0x191443), y / kFH); });
+    r.coverRows([](float y) { return mix(hex(0x3A3A4C), hex(0x23232E), y / kFH); });
     const Color bright[] = {hex(0xFF6F61), hex(0xFFB547), hex(0x2EC4B6), hex(0xF78FB3),
                             hex(0x7BD389), hex(0x5AA9F0), hex(0xFFE066)};
     for (int i = 0; i < 150; ++i) {
@@ -361,7 +366,7 @@ void bubbles(Raster& r, Rng& rng) {
 }
 
 void mosaic(Raster& r, Rng& rng) {
-    r.cover(Vertical{0, kFH, hex(0x0E4246), hex(0x082A2E)});
+    r.coverRows([](float y) { return mix(hex(0x0E4246), hex(0x082A2E), y / kFH); });
     const Color tones[] = {hex(0x2EC4B6), hex(0x5FD3C4), hex(0x1E9E94),
                            hex(0x23B0A4), hex(0xFFF4E0), hex(0xFFB547)};
     const float cell = 45;
@@ -387,7 +392,7 @@ void sunburst(Raster& r, Rng&) {
     const int rays = 24;
     r.cover([=](Pt p) {
         Pt d = p - c;
-        float a = std::atan2(d.y, d.x) / kTau * rays;
+        float a = fastAtan2(d.y, d.x) / kTau * rays;
         float f = a - std::floor(a);
         float edge = std::min(f, 1 - f) * kTau / rays * length(d);
         bool odd = static_cast<long>(std::floor(a)) % 2 != 0;

@@ -501,7 +501,7 @@ void abstractBlobs(Raster& r, Rng& rng) {
 }
 
 void autumnHills(Raster& r, Rng& rng) {
-    sky(r, Gradient{{0, hex(0xFFB27A)}, {1, hex(0xFFE6BD)}}, 420);
+    sky(r, Gradient{{0, hex(0x8FCBE8)}, {0.6f, hex(0xD9E8E0)}, {1, hex(0xFFE1B3)}}, 420);
     glow(r, {240, 220}, 130, hex(0xFFF4D0, 0.7f));
     r.circle({240, 220}, 40, hex(0xFFF0C4));
     const Color hills[][2] = {{hex(0xE9A94A), hex(0xDC9440)},
