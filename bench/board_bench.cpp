@@ -17,17 +17,33 @@ std::unique_ptr<cin::HeadlessApp> twentyByTwenty() {
     return app;
 }
 
+// The frame that loads the game screen, from an empty screen: building alone.
 void BM_Build20x20Board(benchmark::State& state) {
     auto app = twentyByTwenty();
-    app->load(3);
+    app->world().addScreen(9, "", [](cin::World&) {});
+    app->load(3);  // pictures and sounds are made on first use, before the timing
     for (auto _ : state) {
-        // The next board: the frame that replaces the screen and builds it anew.
+        state.PauseTiming();
+        app->load(9);
         app->world().loadScreen(3);
+        state.ResumeTiming();
         app->step();
     }
     state.SetItemsProcessed(state.iterations() * 400);
 }
 BENCHMARK(BM_Build20x20Board)->Unit(benchmark::kMicrosecond);
+
+// The next-board control: the frame that removes the finished board and builds the next.
+void BM_NextBoard20x20(benchmark::State& state) {
+    auto app = twentyByTwenty();
+    app->load(3);
+    for (auto _ : state) {
+        app->world().loadScreen(3);
+        app->step();
+    }
+    state.SetItemsProcessed(state.iterations() * 400);
+}
+BENCHMARK(BM_NextBoard20x20)->Unit(benchmark::kMicrosecond);
 
 void BM_IdleFrame20x20With9Lines(benchmark::State& state) {
     auto app = twentyByTwenty();

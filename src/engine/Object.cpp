@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/World.h"
 #include "platform/lines.h"
@@ -20,19 +22,45 @@ bool Object::activeInHierarchy() const {
     return true;
 }
 
+namespace {
+
+// What attaching learns about a component's class. It is worked out once per class: the casts
+// over every kind cost more than the rest of making an object, and boards make thousands.
+struct ClassKinds {
+    const std::type_info* type;
+    uint32_t kinds;
+    bool behaviour;
+};
+
+ClassKinds classKinds(Component* c) {
+    thread_local std::vector<ClassKinds> known;
+    const std::type_info* type = &typeid(*c);
+    for (const ClassKinds& k : known)
+        if (k.type == type) return k;
+    uint32_t kinds = 0;
+    if (dynamic_cast<Image*>(c)) kinds |= Object::kImage;
+    if (dynamic_cast<Text*>(c)) kinds |= Object::kText;
+    if (dynamic_cast<GridLayout*>(c)) kinds |= Object::kGrid;
+    if (dynamic_cast<VerticalLayout*>(c)) kinds |= Object::kColumn;
+    if (dynamic_cast<ScrollView*>(c)) kinds |= Object::kScroll;
+    if (dynamic_cast<Mask*>(c)) kinds |= Object::kMask;
+    if (dynamic_cast<Canvas*>(c)) kinds |= Object::kCanvas;
+    if (dynamic_cast<LineRenderer*>(c)) kinds |= Object::kLine;
+    known.push_back({type, kinds, dynamic_cast<Behaviour*>(c) != nullptr});
+    return known.back();
+}
+
+}  // namespace
+
 void Object::attach(std::unique_ptr<Component> c) {
     c->object_ = this;
     Component* raw = c.get();
-    if (dynamic_cast<Image*>(raw)) kinds_ |= kImage;
-    if (dynamic_cast<Text*>(raw)) kinds_ |= kText;
-    if (dynamic_cast<GridLayout*>(raw)) kinds_ |= kGrid;
-    if (dynamic_cast<VerticalLayout*>(raw)) kinds_ |= kColumn;
-    if (dynamic_cast<ScrollView*>(raw)) kinds_ |= kScroll;
-    if (dynamic_cast<Mask*>(raw)) kinds_ |= kMask;
-    if (dynamic_cast<Canvas*>(raw)) kinds_ |= kCanvas;
-    if (dynamic_cast<LineRenderer*>(raw)) kinds_ |= kLine;
+    const ClassKinds k = classKinds(raw);
+    kinds_ |= k.kinds;
+    // Most objects carry a few components: one allocation instead of one per growth step.
+    if (components_.empty()) components_.reserve(4);
     components_.push_back(std::move(c));
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) world_->registerBehaviour(b);
+    if (k.behaviour) world_->registerBehaviour(static_cast<Behaviour*>(raw));
 }
 
 void Object::setParent(Object* p) {

@@ -14,8 +14,13 @@ namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
 ScreenTransform compose(const ScreenTransform& p, const RectTransform& r) {
-    float th = r.localEuler.z * kDegToRad;
-    float cs = std::cos(th), sn = std::sin(th);
+    // Nearly every rectangle is unturned: no trigonometry for those on every layout pass.
+    float cs = 1, sn = 0;
+    if (r.localEuler.z != 0) {
+        const float th = r.localEuler.z * kDegToRad;
+        cs = std::cos(th);
+        sn = std::sin(th);
+    }
     float m00 = cs * r.localScale.x, m01 = -sn * r.localScale.y;
     float m10 = sn * r.localScale.x, m11 = cs * r.localScale.y;
     ScreenTransform t;
@@ -211,7 +216,7 @@ Object* World::hitTestIn(Object* o, Vec2 px) const {
     if (o->has(Object::kMask) && !inside(o, px)) return nullptr;
     for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
         if (Object* h = hitTestIn(*it, px)) return h;
-    if (isTarget(o) && inside(o, px)) return o;
+    if (inside(o, px) && isTarget(o)) return o;  // the cheap geometric test first
     return nullptr;
 }
 

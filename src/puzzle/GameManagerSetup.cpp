@@ -75,14 +75,16 @@ void GameManager::Create() {
     tiles_.reserve(size_t(n));
     digits_.reserve(size_t(n));
     // The listener holds a weak reference: a tile must never call a controller that has gone.
-    cin::Ref<GameManager> self = this;
+    // (The controller's object, not the controller: small enough to keep the listener unboxed.)
+    const cin::ObjectRef self = object();
     for (int32_t i = 0; i < n; ++i) {
         cin::Object* tile = cin::scene::instantiate(letter, board);
         tile->rect.localScale = {1, 1, 1};
         tile->setTag("Tile");
         tile->setName("Tile : " + std::to_string(i));
         tile->add<cin::Button>()->onClick.add([self] {
-            if (GameManager* gm = self.get()) gm->SelectWordLine();
+            if (cin::Object* o = self.get())
+                if (auto* gm = o->get<GameManager>()) gm->SelectWordLine();
         });
         cin::Object* digit = tile->child(0);
         if (digit) digit->setTag("Unselected");

@@ -1,0 +1,64 @@
+// What an object learns from the components attached to it, worked out once per class: kinds for
+// layout and hit tests, and behaviours registered for the loop, for every object of a class.
+#include <gtest/gtest.h>
+
+#include "backends/headless/HeadlessApp.h"
+#include "platform/behaviour.h"
+#include "platform/lines.h"
+#include "platform/ui.h"
+#include "scenes/Build.h"
+
+namespace cin {
+namespace {
+
+struct FramedImage : Image {};
+struct Plain : Component {};
+struct Counting : Behaviour {
+    static inline int created = 0;
+    void onCreate() override { ++created; }
+};
+struct CountingText : Text {};
+
+class ComponentKindsTest : public ::testing::Test {
+  protected:
+    ComponentKindsTest() {
+        HeadlessOptions o;
+        o.registerScreens = false;
+        app = std::make_unique<HeadlessApp>(std::move(o));
+        app->world().addScreen(0, "", [](World&) {});
+        app->load(0);
+        root = build::canvas("Canvas");
+        Counting::created = 0;
+    }
+    std::unique_ptr<HeadlessApp> app;
+    Object* root = nullptr;
+};
+
+TEST_F(ComponentKindsTest, EveryObjectOfAClassGetsTheKindsOfItsBaseClasses) {
+    for (int i = 0; i < 3; ++i) {
+        Object* o = build::node("o" + std::to_string(i), root, {100, 100}, {0, 200.0f * i});
+        o->add<Plain>();
+        o->add<FramedImage>();
+        o->add<CountingText>();
+        o->add<Counting>();
+        EXPECT_TRUE(o->has(Object::kImage));
+        EXPECT_TRUE(o->has(Object::kText));
+        EXPECT_FALSE(o->has(Object::kGrid));
+        EXPECT_FALSE(o->has(Object::kLine));
+    }
+    Object* plain = build::node("plain", root);
+    plain->add<Plain>();
+    EXPECT_FALSE(plain->has(Object::kImage) || plain->has(Object::kText) ||
+                 plain->has(Object::kCanvas));
+    Object* line = scene::create("line");
+    line->add<LineRenderer>();
+    EXPECT_TRUE(line->has(Object::kLine));
+
+    app->step();
+    EXPECT_EQ(Counting::created, 3);
+    // A derived image is a press target like any image.
+    EXPECT_EQ(app->world().hitTest(app->centreOf(app->find("o1"))), app->find("o1"));
+}
+
+}  // namespace
+}  // namespace cin
