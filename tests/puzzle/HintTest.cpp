@@ -26,6 +26,22 @@ TEST_F(HintTest, TheHintControlMarksTheRequestAndAsksTheAdvertManager) {
     GameManager::hintVidAd = false;
 }
 
+TEST_F(HintTest, WithoutAnAdvertManagerTheRequestIsLoggedAndKept) {
+    play(4, "8x8");
+    scene::destroy(app->find("AdManager"));
+    app->step();
+    GameManager::hintVidAd = false;
+    ASSERT_TRUE(app->click("HintButton"));
+    EXPECT_TRUE(GameManager::hintVidAd);
+    const auto& log = app->log().lines();
+    EXPECT_NE(std::find_if(log.begin(), log.end(),
+                           [](const std::string& l) {
+                               return l.find("no advert manager") != std::string::npos;
+                           }),
+              log.end());
+    GameManager::hintVidAd = false;
+}
+
 TEST_F(HintTest, RewardDrawsTheFirstUnfoundNumberForTwoSecondsAndCountsNothing) {
     play(4, "8x8");
     drag(gm().figSPos[0], gm().figEPos[0]);
