@@ -19,6 +19,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Byte offset of pixel (x, y) in RGBA rows `width` pixels wide.
+size_t offset(int x, int y, int width) {
+    return (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+}
+
 double msSince(Clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
@@ -76,14 +81,14 @@ void paste(std::vector<uint8_t>& sheet, int sheetW, int cx, int cy, int cw, int 
             int n = 0;
             for (int sy = sy0; sy < sy1; ++sy) {
                 for (int sx = sx0; sx < sx1; ++sx) {
-                    const uint8_t* p = &pic.rgba[static_cast<size_t>((sy * pic.width + sx) * 4)];
+                    const uint8_t* p = &pic.rgba[offset(sx, sy, pic.width)];
                     float a = p[3] / 255.0f;
                     for (int k = 0; k < 3; ++k) acc[k] += static_cast<float>(p[k]) * a;
                     acc[3] += a;
                     ++n;
                 }
             }
-            uint8_t* d = &sheet[static_cast<size_t>(((oy + y) * sheetW + ox + x) * 4)];
+            uint8_t* d = &sheet[offset(ox + x, oy + y, sheetW)];
             float a = acc[3] / static_cast<float>(n);
             for (int k = 0; k < 3; ++k) {
                 float src = acc[3] > 0 ? acc[k] / acc[3] : 0;
@@ -105,7 +110,7 @@ void writeSheet(const std::string& path, const std::vector<cin::Picture>& pics, 
         for (int x = 0; x < w; ++x) {
             // A dark plum ground with a faint check, so white and clear parts both show.
             bool check = ((x / 12) + (y / 12)) % 2 == 0;
-            uint8_t* d = &sheet[static_cast<size_t>((y * w + x) * 4)];
+            uint8_t* d = &sheet[offset(x, y, w)];
             d[0] = check ? 58 : 50;
             d[1] = check ? 40 : 34;
             d[2] = check ? 84 : 74;

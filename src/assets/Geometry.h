@@ -237,6 +237,7 @@ inline Polygon starShape(Pt c, float outer, float inner, int points, float turn 
 // A regular polygon of `sides` corners on radius r, first corner at angle `turn`.
 inline Polygon regularShape(Pt c, float r, int sides, float turn) {
     std::vector<Pt> v;
+    v.reserve(static_cast<size_t>(sides));
     for (int i = 0; i < sides; ++i) {
         v.push_back(polar(c, r, turn + kTau * static_cast<float>(i) / static_cast<float>(sides)));
     }

@@ -46,7 +46,7 @@ void digitMotif(Raster& r) {
 void gridMotif(Raster& r) {
     for (int i = 0; i < 4; ++i) {
         float x = 46 + static_cast<float>(i % 2) * 54;
-        float y = 46 + static_cast<float>(i / 2) * 54;
+        float y = 46 + static_cast<float>(i >= 2) * 54;
         r.roundedRect({x, y, x + 46, y + 46}, 12, withAlpha(kWhite, i == 1 ? 0.55f : 1.0f));
     }
 }

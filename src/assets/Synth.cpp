@@ -65,7 +65,8 @@ void Mix::addUpsampled(const Mix& slow, int factor) {
             const float a = in[i * ch + c];
             const float d = (in[(i + 1) * ch + c] - a) * step;
             float* o = out + static_cast<ptrdiff_t>(i * factor * ch + c);
-            for (int j = 0; j < factor; ++j) o[j * ch] += a + d * static_cast<float>(j);
+            for (int j = 0; j < factor; ++j)
+                o[static_cast<ptrdiff_t>(j) * ch] += a + d * static_cast<float>(j);
         }
     }
 }
@@ -77,10 +78,8 @@ void Mix::echo(int delayLeft, int delayRight, float feedback, float wet) {
             int d = (ch == 0) ? delayLeft : delayRight;
             // Stereo echoes cross over, so they bounce between the sides.
             int src = channels_ == 2 ? 1 - ch : ch;
-            float in = f >= d ? at(f - d, ch) +
-                                    line[static_cast<size_t>((f - d) * channels_ + src)] * feedback
-                              : 0;
-            line[static_cast<size_t>(f * channels_ + ch)] = in;
+            float in = f >= d ? at(f - d, ch) + line[index(f - d, src)] * feedback : 0;
+            line[index(f, ch)] = in;
         }
     }
     for (size_t i = 0; i < data_.size(); ++i) data_[i] += line[i] * wet;
@@ -91,7 +90,7 @@ void Mix::foldInto(int length) {
         for (int ch = 0; ch < channels_; ++ch) at((f - length) % length, ch) += at(f, ch);
     }
     frames_ = length;
-    data_.resize(static_cast<size_t>(length * channels_));
+    data_.resize(index(length, 0));
 }
 
 void Mix::fadeEnds(int in, int out) {
@@ -120,7 +119,7 @@ AudioClip Mix::toClip(std::string name, float peakLevel, int firstFrame) const {
     float p = peak();
     float scale = p > 0 ? peakLevel * 32767.0f / p : 0;
     clip->samples.resize(data_.size());
-    const size_t offset = static_cast<size_t>(firstFrame * channels_);
+    const size_t offset = index(firstFrame, 0);
     for (size_t i = 0; i < data_.size(); ++i) {
         size_t from = i + offset < data_.size() ? i + offset : i + offset - data_.size();
         float s = data_[from] * scale;

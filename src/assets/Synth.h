@@ -1,6 +1,7 @@
 // A small synthesiser for the game's sounds: a float mix buffer, voices and a delay.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,8 @@ class Mix {
             data_[static_cast<size_t>(f) * 2 + 1] += v * g.right;
         }
     }
-    float at(int f, int ch) const { return data_[static_cast<size_t>(f * channels_ + ch)]; }
-    float& at(int f, int ch) { return data_[static_cast<size_t>(f * channels_ + ch)]; }
+    float at(int f, int ch) const { return data_[index(f, ch)]; }
+    float& at(int f, int ch) { return data_[index(f, ch)]; }
     // Adds `slow` (same channels, kRate / factor) brought up to this rate by linear steps.
     void addUpsampled(const Mix& slow, int factor);
 
@@ -59,6 +60,10 @@ class Mix {
     AudioClip toClip(std::string name, float peakLevel, int firstFrame = 0) const;
 
   private:
+    size_t index(int f, int ch) const {
+        return static_cast<size_t>(f) * static_cast<size_t>(channels_) + static_cast<size_t>(ch);
+    }
+
     int frames_;
     int channels_;
     int rate_;

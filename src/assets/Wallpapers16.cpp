@@ -134,7 +134,9 @@ void lowPoly(Raster& r, Rng& rng) {
             pts.push_back({static_cast<float>(i) * cw + jx, static_cast<float>(j) * ch + jy});
         }
     }
-    auto at = [&](int i, int j) { return pts[static_cast<size_t>(j * cols + i)]; };
+    auto at = [&](int i, int j) {
+        return pts[static_cast<size_t>(j) * cols + static_cast<size_t>(i)];
+    };
     auto tri = [&](Pt a, Pt b, Pt c) {
         Pt m{(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3};
         r.polygon(Convex({a, b, c}), lighten(g.at(m.y / kFH), rng.range(-0.08f, 0.14f)));
@@ -272,9 +274,10 @@ void wavyLines(Raster& r, Rng&) {
         for (int x = 0; x < kW; ++x) {
             float a = (static_cast<float>(x) + 0.5f) * 0.035f + static_cast<float>(k - 1) * 0.55f;
             float slope = 8 * 0.035f * std::cos(a);
-            height[static_cast<size_t>(k * kW + x)] =
+            height[static_cast<size_t>(k) * kW + static_cast<size_t>(x)] =
                 static_cast<float>(k - 1) * gap + 8 * std::sin(a);
-            norm[static_cast<size_t>(k * kW + x)] = 1 / std::sqrt(1 + slope * slope);
+            norm[static_cast<size_t>(k) * kW + static_cast<size_t>(x)] =
+                1 / std::sqrt(1 + slope * slope);
         }
     }
     r.cover([&](Pt p) {
@@ -283,7 +286,7 @@ void wavyLines(Raster& r, Rng&) {
         float best = 1e9f;
         int which = 0;
         for (int k = std::max(0, k0 - 1); k <= std::min(lines - 1, k0 + 1); ++k) {
-            size_t i = static_cast<size_t>(k * kW + x);
+            size_t i = static_cast<size_t>(k) * kW + static_cast<size_t>(x);
             float d = std::fabs(p.y - height[i]) * norm[i];
             if (d < best) {
                 best = d;

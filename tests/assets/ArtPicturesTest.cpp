@@ -32,7 +32,8 @@ std::vector<bool> mask(const PictureData& p) {
     std::vector<bool> m(static_cast<size_t>(p.width * p.height));
     for (int y = 0; y < p.height; ++y) {
         for (int x = 0; x < p.width; ++x)
-            m[static_cast<size_t>(y * p.width + x)] = px(p, x, y)[3] >= 128;
+            m[static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)] =
+                px(p, x, y)[3] >= 128;
     }
     return m;
 }
@@ -68,6 +69,7 @@ TEST(ArtIcons, AreWhiteInkWithClearCornersAndAFairShareOfThePicture) {
 TEST(ArtIcons, EveryTwoIconsHaveClearlyDifferentSilhouettes) {
     std::vector<Picture> all = icons();
     std::vector<std::vector<bool>> masks;
+    masks.reserve(all.size());
     for (const Picture& p : all) masks.push_back(mask(*p));
     for (size_t i = 0; i < all.size(); ++i) {
         for (size_t j = i + 1; j < all.size(); ++j) {
