@@ -2,6 +2,7 @@
 // sleeping in SDL_WaitEventTimeout when nothing is going on.
 #include "backends/sdl/DesktopApp.h"
 
+#include <malloc.h>
 #include <time.h>
 
 #include <algorithm>
@@ -176,6 +177,12 @@ bool DesktopApp::step(bool& idle) {
     }
     world_->endOfFrame();
     if (world_->quitRequested()) return false;
+    if (world_->activeScreen() != trimmedAfter_) {
+        // Building a screen makes pictures and sounds through large scratch buffers; handing
+        // the freed memory back keeps the game's footprint to what it holds.
+        trimmedAfter_ = world_->activeScreen();
+        malloc_trim(0);
+    }
     if (changed) tree_->pictures().dropUnused();
     if (options_.timing && dragging) dragFrameCpuMs_.push_back(threadCpuMs() - cpuStart);
 

@@ -71,6 +71,7 @@ class DesktopApp {
     bool redraw_ = true;  // the window needs drawing even if the frame did not change
     bool inputArrived_ = false;
     bool presentedOnce_ = false;
+    int trimmedAfter_ = -1;          // the screen after whose building memory was last handed back
     std::optional<uint64_t> shown_;  // signature of the frame on the screen
     uint64_t lastTick_ = 0;
     double frameSeconds_ = 1.0 / 60;

@@ -67,10 +67,16 @@ Mix_Chunk* MixerAudio::chunk(const AudioClip& clip) {
         return nullptr;
     }
     const size_t bytes = clip->samples.size() * sizeof(int16_t);
-    cvt.len = int(bytes);
-    c.pcm.resize(bytes * size_t(std::max(1, cvt.len_mult)));
-    std::memcpy(c.pcm.data(), clip->samples.data(), bytes);
-    if (cvt.needed) {
+    if (!cvt.needed) {
+        // The mixer only reads the samples; they stay alive as long as the entry holds the clip.
+        c.inPlace = clip;
+        c.chunk = Mix_QuickLoad_RAW(
+            const_cast<Uint8*>(reinterpret_cast<const Uint8*>(clip->samples.data())),
+            Uint32(bytes));
+    } else {
+        cvt.len = int(bytes);
+        c.pcm.resize(bytes * size_t(std::max(1, cvt.len_mult)));
+        std::memcpy(c.pcm.data(), clip->samples.data(), bytes);
         cvt.buf = c.pcm.data();
         if (SDL_ConvertAudio(&cvt) != 0) {
             log_.write("cannot convert sound '" + clip->name + "': " + SDL_GetError());
@@ -78,8 +84,8 @@ Mix_Chunk* MixerAudio::chunk(const AudioClip& clip) {
         }
         c.pcm.resize(size_t(cvt.len_cvt));
         c.pcm.shrink_to_fit();
+        c.chunk = Mix_QuickLoad_RAW(c.pcm.data(), Uint32(c.pcm.size()));
     }
-    c.chunk = Mix_QuickLoad_RAW(c.pcm.data(), Uint32(c.pcm.size()));
     if (!c.chunk) {
         log_.write("cannot load sound '" + clip->name + "': " + Mix_GetError());
         return nullptr;
@@ -95,8 +101,10 @@ void MixerAudio::dropUnusedClips() {
         bool sounding = false;
         for (int ch = 0; ch < channels && !sounding; ++ch)
             sounding = Mix_Playing(ch) && Mix_GetChunk(ch) == it->second.chunk;
-        // A clip nobody holds may still be finishing an effect: it goes once it is silent.
-        if (it->second.clip.expired() && !sounding) {
+        // A clip nobody else holds may still be finishing an effect: it goes once it is silent.
+        const Converted& c = it->second;
+        const bool unused = c.inPlace ? c.inPlace.use_count() == 1 : c.clip.expired();
+        if (unused && !sounding) {
             Mix_FreeChunk(it->second.chunk);
             it = clips_.erase(it);
         } else {

@@ -31,13 +31,12 @@ class MixerAudio : public AudioOutput {
     void stop(uint64_t source) override;
     void playOneShot(uint64_t source, const AudioClip& clip, float volume) override;
 
-    // Converts a clip to the device's format now, so its first playing does not wait for it.
-    void prepare(const AudioClip& clip) { chunk(clip); }
-
   private:
-    // A clip in the device's format, and the mixer chunk that plays it in place.
+    // A clip in the device's format, and the mixer chunk that plays it in place: from a
+    // converted copy, or from the clip's own samples when they already are in that format.
     struct Converted {
         std::weak_ptr<const ClipData> clip;
+        AudioClip inPlace;  // held while the chunk plays from its samples
         std::vector<Uint8> pcm;
         Mix_Chunk* chunk = nullptr;
     };
