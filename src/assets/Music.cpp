@@ -94,10 +94,10 @@ AudioClip music() {
         tone(lead, at / 2, noteHz(static_cast<float>(n.midi)), kBell, e, 0.2f, 0.1f);
     }
     lead.echo(beatsToFrames(0.75f) / 2, beatsToFrames(1.0f) / 2, 0.38f, 0.3f);
-    Mix dry(kFrames, 2);
-    dry.addUpsampled(low, 4);
-    dry.addUpsampled(lead, 2);
-    dry.foldInto(kLoop);
+    lead.addUpsampled(low, 2);
+    lead.foldInto(kLoop / 2);
+    Mix dry(kLoop, 2);
+    dry.addUpsampled(lead, 2, true);
     // Start the loop at the quietest frame just before the first downbeat, so the very first
     // play begins from near silence; the loop stays seamless because it is only
     // started elsewhere.

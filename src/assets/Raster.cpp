@@ -98,24 +98,20 @@ Picture Raster::toPicture(std::string name, std::array<int, 4> border) const {
     pic->height = h_;
     for (int i = 0; i < 4; ++i) pic->border[i] = border[static_cast<size_t>(i)];
     pic->rgba.resize(px_.size());
-    // Plain pointers: byte stores could otherwise alias the vectors and force reloads.
+    // Plain pointers (byte stores could otherwise alias the vectors and force reloads) and no
+    // branches per pixel, so the loop stays tight.
     const float* src = px_.data();
     uint8_t* dst = pic->rgba.data();
     for (int y = 0; y < h_; ++y) {
+        const float* dither = kDither[y & 3];
         for (int x = 0; x < w_; ++x, src += 4, dst += 4) {
             const float a = src[3];
-            if (a <= 1.0f / 512) {
-                dst[0] = dst[1] = dst[2] = dst[3] = 0;
-                continue;
-            }
-            const float d = kDither[y & 3][x & 3];
-            const float k = a >= 1 ? 255.0f : 255.0f / a;  // most pixels are opaque: no divide
-            const uint8_t r = toByte(src[0] * k + d);
-            const uint8_t g = toByte(src[1] * k + d);
-            const uint8_t b = toByte(src[2] * k + d);
-            dst[0] = r;
-            dst[1] = g;
-            dst[2] = b;
+            const float d = dither[x & 3];
+            // Unseen colour of (nearly) clear pixels is stored as black.
+            const float k = a >= 1 ? 255.0f : (a > 1.0f / 512 ? 255.0f / a : 0.0f);
+            dst[0] = toByte(src[0] * k + d);
+            dst[1] = toByte(src[1] * k + d);
+            dst[2] = toByte(src[2] * k + d);
             dst[3] = toByte(a * 255 + 0.5f);
         }
     }

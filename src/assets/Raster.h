@@ -34,29 +34,26 @@ class Raster {
     template <class Sdf, class Paint>
     void draw(Box bounds, const Sdf& sdf, const Paint& paint, float feather = 1,
               Blend blend = Blend::Over) {
-        Box b = bounds.grown(feather + 1);
-        int x0 = std::max(0, static_cast<int>(std::floor(b.x0)));
-        int y0 = std::max(0, static_cast<int>(std::floor(b.y0)));
-        int x1 = std::min(w_, static_cast<int>(std::ceil(b.x1)));
-        int y1 = std::min(h_, static_cast<int>(std::ceil(b.y1)));
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                Pt p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-                float cov = coverage(sdf(p), feather);
-                if (cov > 0) put(x, y, colourOf(paint, p), cov, blend);
-            }
+        // One loop per blend mode, so the choice is not made again for every pixel.
+        switch (blend) {
+            case Blend::Over:
+                drawAs<Blend::Over>(bounds, sdf, paint, feather);
+                break;
+            case Blend::Erase:
+                drawAs<Blend::Erase>(bounds, sdf, paint, feather);
+                break;
+            case Blend::Atop:
+                drawAs<Blend::Atop>(bounds, sdf, paint, feather);
+                break;
         }
     }
 
     // Draws `paint` over the whole raster (a paint with alpha lets what is below show).
     template <class Paint>
     void cover(const Paint& paint, Blend blend = Blend::Over) {
-        for (int y = 0; y < h_; ++y) {
-            for (int x = 0; x < w_; ++x) {
-                Pt p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-                put(x, y, colourOf(paint, p), 1, blend);
-            }
-        }
+        Box all{0, 0, static_cast<float>(w_), static_cast<float>(h_)};
+        draw(
+            all, [](Pt) { return -1.0f; }, paint, 1, blend);
     }
 
     // Draws a colour per row, rowPaint(y) at the row's centre, over the whole raster.
@@ -64,7 +61,7 @@ class Raster {
     void coverRows(const RowPaint& rowPaint) {
         for (int y = 0; y < h_; ++y) {
             Color c = rowPaint(static_cast<float>(y) + 0.5f);
-            for (int x = 0; x < w_; ++x) put(x, y, c, 1, Blend::Over);
+            for (int x = 0; x < w_; ++x) putAs<Blend::Over>(x, y, c, 1);
         }
     }
 
@@ -83,7 +80,7 @@ class Raster {
             for (int y = ys; y < yEnd; ++y) {
                 Pt p{fx, static_cast<float>(y) + 0.5f};
                 float cov = coverage(std::max((yc - p.y) * norm, p.y - floor), feather);
-                if (cov > 0) put(x, y, colourOf(paint, p), cov, Blend::Over);
+                if (cov > 0) putAs<Blend::Over>(x, y, colourOf(paint, p), cov);
             }
         }
     }
@@ -197,37 +194,62 @@ class Raster {
         return feather > 1 ? t * t * (3 - 2 * t) : t;
     }
 
+    template <Blend B, class Sdf, class Paint>
+    void drawAs(Box bounds, const Sdf& sdf, const Paint& paint, float feather) {
+        Box b = bounds.grown(feather + 1);
+        int x0 = std::max(0, static_cast<int>(std::floor(b.x0)));
+        int y0 = std::max(0, static_cast<int>(std::floor(b.y0)));
+        int x1 = std::min(w_, static_cast<int>(std::ceil(b.x1)));
+        int y1 = std::min(h_, static_cast<int>(std::ceil(b.y1)));
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                Pt p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+                float cov = coverage(sdf(p), feather);
+                if (cov > 0) putAs<B>(x, y, colourOf(paint, p), cov);
+            }
+        }
+    }
+
     void put(int x, int y, Color c, float cov, Blend blend) {
+        switch (blend) {
+            case Blend::Over:
+                putAs<Blend::Over>(x, y, c, cov);
+                break;
+            case Blend::Erase:
+                putAs<Blend::Erase>(x, y, c, cov);
+                break;
+            case Blend::Atop:
+                putAs<Blend::Atop>(x, y, c, cov);
+                break;
+        }
+    }
+
+    template <Blend B>
+    void putAs(int x, int y, Color c, float cov) {
         float* d =
             &px_[(static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x)) * 4];
-        float sa = c.a * cov;
-        switch (blend) {
-            case Blend::Over: {
-                if (sa >= 1) {
-                    d[0] = c.r;
-                    d[1] = c.g;
-                    d[2] = c.b;
-                    d[3] = 1;
-                    break;
-                }
-                float k = 1 - sa;
-                d[0] = c.r * sa + d[0] * k;
-                d[1] = c.g * sa + d[1] * k;
-                d[2] = c.b * sa + d[2] * k;
-                d[3] = sa + d[3] * k;
-                break;
+        const float sa = c.a * cov;
+        if constexpr (B == Blend::Over) {
+            if (sa >= 1) {
+                d[0] = c.r;
+                d[1] = c.g;
+                d[2] = c.b;
+                d[3] = 1;
+                return;
             }
-            case Blend::Erase:
-                for (int i = 0; i < 4; ++i) d[i] *= 1 - sa;
-                break;
-            case Blend::Atop: {
-                float k = 1 - sa;
-                float da = d[3];
-                d[0] = c.r * sa * da + d[0] * k;
-                d[1] = c.g * sa * da + d[1] * k;
-                d[2] = c.b * sa * da + d[2] * k;
-                break;
-            }
+            const float k = 1 - sa;
+            d[0] = c.r * sa + d[0] * k;
+            d[1] = c.g * sa + d[1] * k;
+            d[2] = c.b * sa + d[2] * k;
+            d[3] = sa + d[3] * k;
+        } else if constexpr (B == Blend::Erase) {
+            for (int i = 0; i < 4; ++i) d[i] *= 1 - sa;
+        } else {
+            const float k = 1 - sa;
+            const float da = d[3];
+            d[0] = c.r * sa * da + d[0] * k;
+            d[1] = c.g * sa * da + d[1] * k;
+            d[2] = c.b * sa * da + d[2] * k;
         }
     }
 

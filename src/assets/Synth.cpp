@@ -54,19 +54,22 @@ Gains Mix::panGains(float pan) {
     return {sine(a + 0.25f) * 1.41421356f, sine(a) * 1.41421356f};
 }
 
-void Mix::addUpsampled(const Mix& slow, int factor) {
+void Mix::addUpsampled(const Mix& slow, int factor, bool loop) {
     const float step = 1.0f / static_cast<float>(factor);
     const int ch = channels_;
-    const int frames = std::min(frames_ / factor, slow.frames_ - 1);
+    const int segments = std::min(frames_ / factor, loop ? slow.frames_ : slow.frames_ - 1);
     float* out = data_.data();
     const float* in = slow.data_.data();
-    for (int i = 0; i < frames; ++i) {
+    for (int i = 0; i < segments; ++i) {
+        // A loop's last frame leads back into its first.
+        const int next = i + 1 < slow.frames_ ? i + 1 : 0;
         for (int c = 0; c < ch; ++c) {
             const float a = in[i * ch + c];
-            const float d = (in[(i + 1) * ch + c] - a) * step;
+            const float d = (in[next * ch + c] - a) * step;
             float* o = out + static_cast<ptrdiff_t>(i * factor * ch + c);
-            for (int j = 0; j < factor; ++j)
+            for (int j = 0; j < factor; ++j) {
                 o[static_cast<ptrdiff_t>(j) * ch] += a + d * static_cast<float>(j);
+            }
         }
     }
 }

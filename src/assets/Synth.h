@@ -43,8 +43,9 @@ class Mix {
     }
     float at(int f, int ch) const { return data_[index(f, ch)]; }
     float& at(int f, int ch) { return data_[index(f, ch)]; }
-    // Adds `slow` (same channels, kRate / factor) brought up to this rate by linear steps.
-    void addUpsampled(const Mix& slow, int factor);
+    // Adds `slow` (same channels, this rate / factor) brought up to this rate by linear steps;
+    // a `loop` runs from its last frame back into its first.
+    void addUpsampled(const Mix& slow, int factor, bool loop = false);
 
     // Echoes: each channel repeats after its own delay, fed back by `feedback`, mixed at `wet`.
     void echo(int delayLeft, int delayRight, float feedback, float wet);
