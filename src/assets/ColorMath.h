@@ -1,4 +1,4 @@
-// Colour and shading arithmetic for drawing: hex literals, mixing, hues, ramps.
+// Colour and shading arithmetic for drawing: hex literals, mixing, clamps and ramps.
 #pragma once
 
 #include <cmath>
@@ -32,19 +32,6 @@ constexpr Color lighten(Color c, float t) {
 // Towards black keeping alpha.
 constexpr Color darken(Color c, float t) {
     return mix(c, {0, 0, 0, c.a}, t);
-}
-
-// Hue in turns (0..1, wraps), saturation and value 0..1.
-inline Color hsv(float h, float s, float v, float alpha = 1) {
-    h -= std::floor(h);
-    const float k[3] = {5, 3, 1};
-    float out[3];
-    for (int i = 0; i < 3; ++i) {
-        float n = std::fmod(k[i] + h * 6, 6.0f);
-        float t = std::fmin(std::fmin(n, 4 - n), 1.0f);
-        out[i] = v - v * s * std::fmax(0.0f, t);
-    }
-    return {out[0], out[1], out[2], alpha};
 }
 
 inline float clamp01(float v) {

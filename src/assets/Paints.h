@@ -57,14 +57,6 @@ struct Vertical {
     Color operator()(Pt p) const { return mix(from, to, clamp01((p.y - y0) / (y1 - y0))); }
 };
 
-// A many-stop gradient from y0 (t = 0) to y1 (t = 1).
-struct VerticalStops {
-    float y0;
-    float y1;
-    const Gradient* gradient;
-    Color operator()(Pt p) const { return gradient->at((p.y - y0) / (y1 - y0)); }
-};
-
 // From `inner` at the centre to `outer` at radius r.
 struct Radial {
     Pt c;

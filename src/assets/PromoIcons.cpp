@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kSize = 192;
 constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kShade{0, 0, 0, 0.28f};
+constexpr Color kShade{0, 0, 0, 0.32f};
 const Box kAll{0, 0, kSize, kSize};
 
 // The motif of one icon, drawn in white on its own layer (cut-outs then stay inside it).
@@ -155,7 +155,9 @@ Picture gameIcon(int n) {
     r.ring({160, 170}, 70, 14, withAlpha(kWhite, 0.08f), 1, Blend::Atop);
     Raster motif(192, 192);
     look.motif(motif);
-    r.composite(motif.silhouette(kShade), 1, 0, 6);
+    Raster shade = motif.silhouette(kShade);
+    shade.blur(6);
+    r.composite(shade, 1, 0, 5);
     r.composite(motif);
     return r.toPicture("game_icon_" + std::to_string(n));
 }
