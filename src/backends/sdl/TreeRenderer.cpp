@@ -210,8 +210,16 @@ void TreeRenderer::addImage(const Object* o, const Image& img) {
         else
             h = w / aspect;
     }
-    const float x0 = p.centre.x - w / 2, y0 = p.centre.y - h / 2;
-    const float x1 = x0 + w, y1 = y0 + h;
+    float x0 = p.centre.x - w / 2, y0 = p.centre.y - h / 2;
+    float x1 = x0 + w, y1 = y0 + h;
+    // Renderers place pictures on whole pixels on their own, rounding the corner and the size
+    // apart; rounding the edges here keeps neighbours (and nine-slice pieces) meeting exactly.
+    if (!p.turned) {
+        x0 = std::round(x0);
+        y0 = std::round(y0);
+        x1 = std::round(x1);
+        y1 = std::round(y1);
+    }
     const int* border = pic->border;
     const bool sliced = border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0;
     if (!sliced) {
@@ -224,8 +232,13 @@ void TreeRenderer::addImage(const Object* o, const Image& img) {
     const int l = border[0], t = border[1], r = border[2], b = border[3];
     float kx = (l + r) * p.sx > w ? w / ((l + r) * p.sx) : 1.0f;
     float ky = (t + b) * p.sy > h ? h / ((t + b) * p.sy) : 1.0f;
-    const float xs[4] = {x0, x0 + l * p.sx * kx, x1 - r * p.sx * kx, x1};
-    const float ys[4] = {y0, y0 + t * p.sy * ky, y1 - b * p.sy * ky, y1};
+    float xs[4] = {x0, x0 + l * p.sx * kx, x1 - r * p.sx * kx, x1};
+    float ys[4] = {y0, y0 + t * p.sy * ky, y1 - b * p.sy * ky, y1};
+    if (!p.turned)
+        for (int i = 0; i < 4; ++i) {
+            xs[i] = std::round(xs[i]);
+            ys[i] = std::round(ys[i]);
+        }
     const int us[4] = {0, l, pic->width - r, pic->width};
     const int vs[4] = {0, t, pic->height - b, pic->height};
     for (int row = 0; row < 3; ++row)
@@ -379,10 +392,11 @@ void TreeRenderer::run(size_t firstCmd, size_t endCmd) {
             case Kind::Solid: {
                 const SolidCmd& c = solidCmds_[cmd.index];
                 if (c.axisAligned) {
-                    float x0 = std::min(c.corners[0].x, c.corners[2].x);
-                    float y0 = std::min(c.corners[0].y, c.corners[2].y);
-                    SDL_FRect r{x0, y0, std::abs(c.corners[2].x - c.corners[0].x),
-                                std::abs(c.corners[2].y - c.corners[0].y)};
+                    float x0 = std::round(std::min(c.corners[0].x, c.corners[2].x));
+                    float y0 = std::round(std::min(c.corners[0].y, c.corners[2].y));
+                    float x1 = std::round(std::max(c.corners[0].x, c.corners[2].x));
+                    float y1 = std::round(std::max(c.corners[0].y, c.corners[2].y));
+                    SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
                     SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
                     SDL_RenderFillRectF(renderer_, &r);
                 } else {
