@@ -157,13 +157,13 @@ Picture backgroundGradient() {
     Rng rng(0xB0CE);
     const Color tones[] = {colors::coral, colors::amber, colors::teal, colors::lavender,
                            colors::rose};
-    for (int i = 0; i < 22; ++i) {
+    for (int i = 0; i < 18; ++i) {
         Pt c{rng.range(-20, 380), rng.range(-20, 660)};
         float rad = rng.range(8, 56);
         Color tone = tones[rng.below(0, 5)];
         float a = rng.range(0.05f, 0.16f);
         r.circle(c, rad, withAlpha(tone, a), rad * 0.35f);
-        r.ring(c, rad * 0.92f, 2.5f, withAlpha(lighten(tone, 0.4f), a * 0.8f), 2.5f);
+        r.ring(c, rad * 0.92f, 2.5f, withAlpha(lighten(tone, 0.4f), a * 0.5f), 2.5f);
     }
     return r.toPicture("background");
 }
