@@ -22,7 +22,6 @@ class PictureCache {
     SDL_Texture* texture(const Picture& picture);
     // Frees the textures of pictures nobody holds any more (a screen's downloaded icons).
     void dropUnused();
-    size_t size() const { return entries_.size(); }
 
   private:
     struct Entry {

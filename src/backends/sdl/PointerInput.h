@@ -31,7 +31,6 @@ class PointerInput {
   private:
     void apply(const SDL_Event& e);
     bool isPointerEvent(const SDL_Event& e) const;
-    void pointerAt(float x, float y) { current_.pointer = {x, y}; }
     Vec2 fromWindow(int x, int y) const;
 
     InputSnapshot current_;
