@@ -20,7 +20,7 @@ Picture slicedWhite() {
     auto p = std::make_shared<PictureData>();
     p->name = "white";
     p->width = p->height = 24;
-    p->rgba.assign(24 * 24 * 4, 255);
+    p->rgba.assign(size_t(24 * 24 * 4), 255);
     for (int& b : p->border) b = 8;
     return p;
 }
@@ -28,7 +28,7 @@ Picture slicedWhite() {
 class TreeRendererTest : public ::testing::Test {
   protected:
     // A 200 x 200 screen whose canvas maps one layout unit to one pixel; `build` fills it.
-    void show(std::function<void(Object* canvas)> build) {
+    void show(const std::function<void(Object* canvas)>& build) {
         HeadlessOptions o;
         o.registerScreens = false;
         o.width = o.height = 200;
