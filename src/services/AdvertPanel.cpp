@@ -118,7 +118,7 @@ AdvertPanel* AdvertPanel::open(int game, AdEvents events) {
     for (int k = 0; k < kMoreGames; ++k)
         picture("AdvertMore " + std::to_string(k + 1), root, {200, 200}, {float(k - 1) * 250, -640},
                 art::gameIcon(wrapGame(game + k + 1)), {1, 1, 1, 1});
-    panel->showCountdown();
+    panel->tick();
     return panel;
 }
 
@@ -126,8 +126,10 @@ double AdvertPanel::remaining() const {
     return std::max(0.0, kWatchSeconds - (Time::now() - shownAt_));
 }
 
-void AdvertPanel::onUpdate() {
+void AdvertPanel::tick() {
     showCountdown();
+    // A pending tick keeps the loop awake, so the countdown runs on an otherwise still screen.
+    if (remaining() > 0) invoke([this] { tick(); }, 0.25f);
 }
 
 void AdvertPanel::showCountdown() {

@@ -17,8 +17,6 @@ class AdvertPanel : public Behaviour {
     // Shows game `game` (1 to art::kGameIcons) and tells `events` what the player does.
     static AdvertPanel* open(int game, AdEvents events);
 
-    void onUpdate() override;
-
     // Seconds left until the reward is earned (0 once it is).
     double remaining() const;
     // Leaves the advert: with the reward once the countdown is over, without it before.
@@ -28,6 +26,8 @@ class AdvertPanel : public Behaviour {
 
   private:
     void showCountdown();
+    // Shows the time left and asks to be called again while there is some.
+    void tick();
 
     AdEvents events_;
     double shownAt_ = 0;

@@ -47,8 +47,11 @@ TEST_F(DesktopAdverts, TheAdvertCoversTheGameAndCountsDownToTheReward) {
     const Object* hit = app->world().hitTest(app->centreOf(app->find("HintButton")));
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->name(), "AdvertBackdrop");
+    // The desktop loop sleeps while the world is not busy: the countdown must keep it awake.
+    EXPECT_TRUE(app->world().busy());
     app->stepSeconds(2.05);
     EXPECT_EQ(countdown(), "Reward in 3 s");
+    EXPECT_TRUE(app->world().busy());
     app->stepSeconds(3);
     EXPECT_EQ(countdown(), "Reward earned");
     EXPECT_EQ(logged(kRewarded), 0);

@@ -11,10 +11,14 @@
 
 #include "backends/sdl/MixerAudio.h"
 #include "backends/sdl/RendererChoice.h"
+#include "backends/sdl/SdlClipboard.h"
 #include "backends/sdl/WakingWebService.h"
 #include "scenes/Screens.h"
 #include "services/CurlWebService.h"
+#include "services/DesktopAdService.h"
 #include "services/DesktopOpener.h"
+#include "services/ReviewDialog.h"
+#include "services/ShareSheet.h"
 #include "services/SqlitePreferenceStore.h"
 
 namespace cin {
@@ -86,6 +90,10 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
     s.web = std::make_unique<WakingWebService>(std::make_unique<CurlWebService>(app->log_, web),
                                                app->wakeEvent_);
     s.log = std::make_unique<ConsoleLog>();
+    s.review = std::make_unique<ReviewDialog>();
+    s.share = std::make_unique<ShareSheet>();
+    s.clipboard = std::make_unique<SdlClipboard>();
+    s.ads = std::make_unique<DesktopAdService>();
     const uint64_t seed = options.seed ? *options.seed : std::random_device()();
     app->world_ = std::make_unique<World>(std::move(s), seed);
     World* world = app->world_.get();
