@@ -28,7 +28,8 @@ const std::vector<ClipRecipe>& clipCatalog();
 
 // Makes every picture and clip that is not made yet, on `threads` threads (the caller's
 // included; 0 = one per processor, at most 8). Safe to run beside the getters on another
-// thread: a getter asking for something being made waits for it.
-void prepareAll(unsigned threads = 0);
+// thread: a getter asking for something being made waits for it. With `wanted`, only the
+// assets whose names it accepts.
+void prepareAll(unsigned threads = 0, const std::function<bool(const std::string&)>& wanted = {});
 
 }  // namespace cin::art

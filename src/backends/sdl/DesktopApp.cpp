@@ -9,6 +9,7 @@
 #include <cmath>
 #include <random>
 
+#include "assets/Catalog.h"
 #include "backends/sdl/MixerAudio.h"
 #include "backends/sdl/RendererChoice.h"
 #include "backends/sdl/SdlClipboard.h"
@@ -46,6 +47,13 @@ std::string windowError(const char* what) {
 
 std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, std::string& error) {
     std::unique_ptr<DesktopApp> app(new DesktopApp(options));
+    // The pictures and sounds of the first screens are made on other cores while SDL starts;
+    // the first frame takes each from the cache or waits for the one still being made. The
+    // sixteen-wallpaper set is only seen in the shop, so it is left until then.
+    app->warmup_ = std::jthread([] {
+        art::prepareAll(0,
+                        [](const std::string& name) { return name.rfind("wallpaper16", 0) != 0; });
+    });
     // A click that brings the window forward is also a click in the game.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "backends/sdl/ConsoleLog.h"
@@ -63,6 +64,7 @@ class DesktopApp {
     bool vsync_ = false;
     std::unique_ptr<TextCache> text_;
     std::unique_ptr<TreeRenderer> tree_;
+    std::jthread warmup_;  // makes the art of the first screens in the background
     std::unique_ptr<World> world_;
     PointerInput input_;
     Uint32 wakeEvent_ = 0;
