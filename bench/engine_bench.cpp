@@ -3,7 +3,7 @@
 
 #include "backends/headless/HeadlessApp.h"
 #include "platform/scene.h"
-#include "scenes/Build.h"
+#include "platform/build.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The wallpaper behind a screen: a Background_Handler puts the chosen wallpaper of the
 // twenty-wallpaper set on the screen's background image.
 #include "assets/Art.h"
-#include "scenes/Build.h"
+#include "platform/build.h"
 #include "scenes/ScreenParts.h"
 #include "wallpapers/Background_Handler.h"
 

@@ -11,7 +11,7 @@
 #include "puzzle/Gcont.h"
 #include "puzzle/LineDrawer.h"
 #include "puzzle/MouseOver.h"
-#include "scenes/Build.h"
+#include "platform/build.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/Screens.h"
 

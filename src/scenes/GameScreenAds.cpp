@@ -1,7 +1,7 @@
 // The game screen's advert manager, which pays for hints, and its not-ready notice.
 #include "ads/AdManager.h"
 #include "puzzle/GameManager.h"
-#include "scenes/Build.h"
+#include "platform/build.h"
 #include "scenes/NoAdPopUp.h"
 #include "scenes/ScreenParts.h"
 

@@ -5,7 +5,7 @@
 #include "menus/Navigation.h"
 #include "menus/ReviewIAP.h"
 #include "menus/SfxManager.h"
-#include "scenes/Build.h"
+#include "platform/build.h"
 #include "scenes/EdgeAnchor.h"
 #include "scenes/MenuLook.h"
 #include "scenes/ScreenParts.h"

@@ -3,7 +3,7 @@
 
 #include "assets/Sounds.h"
 #include "menus/ButtonSound.h"
-#include "scenes/Build.h"
+#include "platform/build.h"
 
 namespace cin::look {
 

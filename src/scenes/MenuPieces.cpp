@@ -3,7 +3,7 @@
 #include "menus/AudioManager.h"
 #include "menus/Navigation.h"
 #include "platform/audio.h"
-#include "scenes/Build.h"
+#include "platform/build.h"
 #include "scenes/MenuLook.h"
 #include "scenes/ScreenParts.h"
 

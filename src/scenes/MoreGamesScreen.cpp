@@ -9,7 +9,7 @@
 #include "promo/MoreGames.h"
 #include "promo/OurGamesImgCOns.h"
 #include "promo/mgresizer.h"
-#include "scenes/Build.h"
+#include "platform/build.h"
 #include "scenes/MenuLook.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/Screens.h"

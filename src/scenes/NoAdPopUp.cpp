@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "assets/Art.h"
-#include "scenes/Build.h"
+#include "platform/build.h"
 #include "scenes/MenuLook.h"
 
 namespace cin {

@@ -6,7 +6,7 @@
 #include "ads/Image_Unlocker.h"
 #include "ads/Img.h"
 #include "ads/adbd.h"
-#include "scenes/Build.h"
+#include "platform/build.h"
 #include "scenes/NoAdPopUp.h"
 #include "scenes/ShopLayout.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "assets/Art.h"
-#include "scenes/Build.h"
+#include "platform/build.h"
 #include "scenes/EdgeAnchor.h"
 #include "scenes/MenuLook.h"
 #include "scenes/Screens.h"

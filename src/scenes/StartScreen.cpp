@@ -11,7 +11,7 @@
 #include "menus/StartUp.h"
 #include "menus/cans.h"
 #include "menus/dot.h"
-#include "scenes/Build.h"
+#include "platform/build.h"
 #include "scenes/EdgeAnchor.h"
 #include "scenes/MenuLook.h"
 #include "scenes/ScreenParts.h"

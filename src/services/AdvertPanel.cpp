@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "assets/Art.h"
+#include "platform/build.h"
 #include "platform/object.h"
 #include "platform/os.h"
 #include "platform/scene.h"
@@ -28,39 +29,19 @@ const std::array<const char*, art::kGameIcons> kNames = {
     "Star Catcher", "Heart Match", "Digit Dash", "Grid Lock", "Moon Hop",    "Flower Link",
     "Bolt Runner",  "Gem Sort",    "Note Tap",   "Leaf Drop", "Crown Quest", "Planet Pop"};
 
-Object* node(const std::string& name, Object* parent, Vec2 size, Vec2 pos) {
-    Object* o = scene::create(name, parent);
-    o->rect.size = size;
-    o->rect.localPosition = {pos.x, pos.y, 0};
-    return o;
-}
-
+// Decorations of the advert: pictures that take no presses (the backdrop takes them all).
 Object* picture(const std::string& name, Object* parent, Vec2 size, Vec2 pos, Picture pic,
                 Color color) {
-    Object* o = node(name, parent, size, pos);
-    auto* image = o->add<Image>();
-    image->picture = std::move(pic);
-    image->color = color;
-    image->raycastTarget = false;
+    Object* o = build::picture(name, parent, size, pos, std::move(pic), color);
+    o->get<Image>()->raycastTarget = false;
     return o;
 }
 
 Text* text(const std::string& name, Object* parent, const std::string& s, int fontSize, Color color,
            Vec2 size, Vec2 pos, bool bold) {
-    auto* t = node(name, parent, size, pos)->add<Text>();
-    t->text = s;
-    t->fontSize = fontSize;
-    t->color = color;
+    auto* t = build::label(name, parent, s, fontSize, color, size, pos)->get<Text>();
     t->bold = bold;
     return t;
-}
-
-Object* button(const std::string& name, Object* parent, Vec2 size, Vec2 pos, Picture face,
-               Color tint, std::function<void()> onClick) {
-    Object* o = picture(name, parent, size, pos, std::move(face), tint);
-    o->get<Image>()->raycastTarget = true;
-    o->add<Button>()->onClick.add(std::move(onClick));
-    return o;
 }
 
 int wrapGame(int n) {
@@ -95,9 +76,9 @@ AdvertPanel* AdvertPanel::open(int game, AdEvents events) {
                            art::button(art::ButtonShape::Pill), art::withAlpha({0, 0, 0, 1}, 0.4f));
     panel->countdown_ =
         text("AdvertCountdown", pill, "", 34, colors::textLight, {330, 84}, {0, 2}, true);
-    Object* closer =
-        button("AdvertClose", root, {110, 110}, {470, 890}, art::button(art::ButtonShape::Round),
-               art::withAlpha({0, 0, 0, 1}, 0.4f), [panel] { panel->close(); });
+    Object* closer = build::button("AdvertClose", root, {110, 110}, {470, 890},
+                                   art::button(art::ButtonShape::Round),
+                                   art::withAlpha({0, 0, 0, 1}, 0.4f), [panel] { panel->close(); });
     picture("AdvertClose icon", closer, {56, 56}, {}, art::closeIcon(), colors::textLight);
 
     picture("AdvertGlow", root, {640, 640}, {0, 330}, art::softShadow(),
@@ -107,9 +88,9 @@ AdvertPanel* AdvertPanel::open(int game, AdEvents events) {
          true);
     text("AdvertTagline", root, "A new puzzle from the makers of Cindralo. Free to play.", 40,
          art::withAlpha(colors::textLight, 0.8f), {900, 120}, {0, -110}, false);
-    Object* get =
-        button("AdvertInstall", root, {520, 130}, {0, -280}, art::button(art::ButtonShape::Pill),
-               colors::buttonPrimary, [panel] { panel->install(); });
+    Object* get = build::button("AdvertInstall", root, {520, 130}, {0, -280},
+                                art::button(art::ButtonShape::Pill), colors::buttonPrimary,
+                                [panel] { panel->install(); });
     text("AdvertInstall caption", get, "Play free", 52, colors::textOnAccent, {480, 120}, {0, 4},
          true);
 

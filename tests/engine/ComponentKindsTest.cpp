@@ -6,7 +6,7 @@
 #include "platform/behaviour.h"
 #include "platform/lines.h"
 #include "platform/ui.h"
-#include "scenes/Build.h"
+#include "platform/build.h"
 
 namespace cin {
 namespace {

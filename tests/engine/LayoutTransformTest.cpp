@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "backends/headless/HeadlessApp.h"
-#include "scenes/Build.h"
+#include "platform/build.h"
 
 namespace cin {
 namespace {

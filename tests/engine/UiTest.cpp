@@ -7,7 +7,7 @@
 #include "platform/input.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
-#include "scenes/Build.h"
+#include "platform/build.h"
 
 namespace cin {
 namespace {

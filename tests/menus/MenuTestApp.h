@@ -8,7 +8,7 @@
 #include "backends/headless/HeadlessApp.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-#include "scenes/Build.h"
+#include "platform/build.h"
 #include "scenes/ScreenParts.h"
 
 namespace cin::menutest {

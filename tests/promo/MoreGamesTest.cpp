@@ -16,7 +16,7 @@
 #include "platform/ui.h"
 #include "promo/FeedScreenTest.h"
 #include "promo/MoreGames.h"
-#include "scenes/Build.h"
+#include "platform/build.h"
 #include "settings.h"
 
 namespace cin::test {

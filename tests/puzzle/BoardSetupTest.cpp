@@ -4,7 +4,7 @@
 
 #include "puzzle/BoardFixture.h"
 #include "puzzle/Gcont.h"
-#include "scenes/Build.h"
+#include "platform/build.h"
 
 namespace cin::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/Art.h"
-#include "scenes/Build.h"
+#include "platform/build.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/Screens.h"
 #include "wallpapers/ShopTestSupport.h"

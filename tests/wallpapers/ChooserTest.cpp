@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "scenes/Build.h"
+#include "platform/build.h"
 #include "wallpapers/ShopTestSupport.h"
 #include "wallpapers/WallpaperKeys.h"
 #include "wallpapers/changeBgImage.h"

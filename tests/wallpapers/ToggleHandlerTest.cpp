@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "scenes/Build.h"
+#include "platform/build.h"
 #include "wallpapers/ShopTestSupport.h"
 #include "wallpapers/Toggle_Handler.h"
 #include "wallpapers/Toggle_saver.h"

@@ -1,4 +1,5 @@
-// Small helpers the screen builders share to put objects, pictures, texts and buttons together.
+// Small helpers that put objects, pictures, texts and buttons together, for screen layouts and
+// for the desktop services that draw their own panels.
 #pragma once
 
 #include <functional>

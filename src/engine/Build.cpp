@@ -1,5 +1,5 @@
-// The screen builders' shared helpers.
-#include "scenes/Build.h"
+// The layout helpers.
+#include "platform/build.h"
 
 namespace cin::build {
 
