@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <random>
 
 #include "assets/Catalog.h"
@@ -43,6 +44,14 @@ std::string windowError(const char* what) {
            "); try --headless --script FILE, or run under xvfb-run";
 }
 
+// True when SDL picked its offscreen or dummy video driver on its own.
+bool invisibleDriverByDefault() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!driver || (asked && *asked)) return false;
+    return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
 }  // namespace
 
 std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, std::string& error) {
@@ -61,6 +70,14 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
         return nullptr;
     }
     app->sdlStarted_ = true;
+    // Without a display SDL falls back to a driver that shows nothing; unless that driver was
+    // asked for, the player would get a game running in no window at all.
+    if (invisibleDriverByDefault()) {
+        error =
+            "cannot open a window (no display found); try --headless --script FILE, or run "
+            "under xvfb-run";
+        return nullptr;
+    }
     app->window_ =
         SDL_CreateWindow("Cindralo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                          options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
