@@ -16,6 +16,8 @@ namespace cin {
 
 namespace {
 World* g_current = nullptr;
+// Every live world, oldest first: when the current one ends, the newest of the others takes over.
+std::vector<World*> g_worlds;
 std::atomic<uint64_t> g_nextSerial{1};
 
 // Logs to stderr only, for worlds made without a sink.
@@ -50,7 +52,7 @@ World::World(Services services, uint64_t seed)
     if (!services_.share) services_.share = std::make_unique<NoShareSheet>();
     if (!services_.clipboard) services_.clipboard = std::make_unique<MemoryClipboard>();
     if (!services_.ads) services_.ads = std::make_unique<NoAdService>();
-    previous_ = g_current;
+    g_worlds.push_back(this);
     g_current = this;
 }
 
@@ -64,7 +66,8 @@ World::~World() {
     roots_.clear();
     // Objects end before the services their components use (audio sources stop their sound).
     while (!owned_.empty()) owned_.pop_back();
-    if (g_current == this) g_current = previous_;
+    std::erase(g_worlds, this);
+    if (g_current == this) g_current = g_worlds.empty() ? nullptr : g_worlds.back();
 }
 
 World* World::current() {

@@ -214,7 +214,6 @@ class World {
     ObjectRef selected_;
     bool quitRequested_ = false;
     int exitStatus_ = 0;
-    World* previous_ = nullptr;
 };
 
 }  // namespace cin

@@ -29,7 +29,7 @@ struct Probe : Behaviour {
 };
 
 class WorldTest : public ::testing::Test {
-protected:
+  protected:
     WorldTest() {
         HeadlessOptions o;
         o.registerScreens = false;
@@ -193,6 +193,25 @@ TEST_F(WorldTest, FindAllCountsLiveInstancesOfABehaviourClass) {
     EXPECT_EQ(scene::findAll<Probe>().size(), 3u);
     scene::destroy(b);
     EXPECT_EQ(scene::findAll<Probe>().size(), 2u);
+}
+
+}  // namespace
+}  // namespace cin
+
+namespace cin {
+namespace {
+
+TEST(WorldCurrent, EndingWorldsInAnyOrderNeverLeavesAnEndedWorldCurrent) {
+    auto first = std::make_unique<World>(Services{});
+    auto second = std::make_unique<World>(Services{});
+    EXPECT_EQ(World::current(), second.get());
+    first.reset();  // the older world ends first
+    EXPECT_EQ(World::current(), second.get());
+    auto third = std::make_unique<World>(Services{});
+    second.reset();
+    EXPECT_EQ(World::current(), third.get());
+    third.reset();
+    EXPECT_EQ(World::current(), nullptr);
 }
 
 }  // namespace
