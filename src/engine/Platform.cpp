@@ -102,10 +102,21 @@ Vec2 input::pointerScreen() {
 Vec3 input::pointerWorld() {
     return w().screenToWorld(w().input().pointer);
 }
-bool input::keyDown(Key k) {
+namespace {
+bool wentDown(Key k) {
     for (Key d : w().input().keysDown)
         if (d == k) return true;
     return false;
+}
+}  // namespace
+bool input::keyDown(Key k) {
+    return !w().keyOwner() && wentDown(k);
+}
+void input::takeKeys(Object* owner) {
+    w().takeKeys(owner);
+}
+bool input::ownKeyDown(const Object* owner, Key k) {
+    return owner && w().keyOwner() == owner && wentDown(k);
 }
 
 // --- scenes and objects

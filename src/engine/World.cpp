@@ -270,6 +270,12 @@ bool World::pendingStartIsIdle() const {
     return true;
 }
 
+Object* World::keyOwner() const {
+    for (auto it = keyOwners_.rbegin(); it != keyOwners_.rend(); ++it)
+        if (Object* o = it->get()) return o;
+    return nullptr;
+}
+
 void World::requestQuit(int status) {
     quitRequested_ = true;
     exitStatus_ = status;

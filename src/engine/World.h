@@ -117,6 +117,9 @@ class World {
 
     // --- user interface
     Object* selected() const { return selected_.get(); }
+    // The newest live object that has taken the keys (see input::takeKeys), or nullptr.
+    Object* keyOwner() const;
+    void takeKeys(Object* owner) { keyOwners_.emplace_back(owner); }
     void setSelected(Object* o) { selected_ = o; }
     // The topmost control (raycast target) under a screen point, or nullptr.
     Object* hitTest(Vec2 px) const;
@@ -212,6 +215,7 @@ class World {
     int screenW_ = 720;
     int screenH_ = 1280;
     ObjectRef selected_;
+    std::vector<ObjectRef> keyOwners_;
     bool quitRequested_ = false;
     int exitStatus_ = 0;
 };

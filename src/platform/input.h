@@ -7,6 +7,8 @@
 
 namespace cin {
 
+class Object;
+
 enum class Key { Escape, Return, Space, Other };
 
 // What a backend hands the engine at the start of each frame.
@@ -26,7 +28,13 @@ bool pointerUp();
 Vec2 pointerScreen();
 // The pointer's position on the board's plane, in world units.
 Vec3 pointerWorld();
+// Whether the key went down in this frame; false for everyone while an overlay owns the keys.
 bool keyDown(Key k);
+// While `owner` lives, the keys belong to it, as a phone's back key belongs to a dialog or an
+// advert on top: keyDown() reads false for the game and ownKeyDown() true for the owner. The
+// newest live owner wins.
+void takeKeys(Object* owner);
+bool ownKeyDown(const Object* owner, Key k);
 }  // namespace input
 
 }  // namespace cin

@@ -9,6 +9,7 @@
 
 #include "assets/Art.h"
 #include "platform/build.h"
+#include "platform/input.h"
 #include "platform/object.h"
 #include "platform/os.h"
 #include "platform/scene.h"
@@ -60,6 +61,7 @@ AdvertPanel* AdvertPanel::open(int game, AdEvents events) {
     scaler->matchWidthOrHeight = px.x * kDesign.y > kDesign.x * px.y ? 1.0f : 0.0f;
     scene::keepAcrossLoads(root);
     auto* panel = root->add<AdvertPanel>();
+    input::takeKeys(root);
     panel->events_ = std::move(events);
     panel->shownAt_ = Time::now();
 
@@ -131,6 +133,10 @@ void AdvertPanel::close() {
 
 void AdvertPanel::install() {
     os::openUrl(settings::kFeaturedUrl);
+}
+
+void AdvertPanel::onUpdate() {
+    if (input::ownKeyDown(object(), Key::Escape)) close();
 }
 
 }  // namespace cin

@@ -11,6 +11,8 @@ namespace cin {
 
 class AdvertPanel : public Behaviour {
   public:
+    // The back key leaves the overlay, as it would on a phone.
+    void onUpdate() override;
     static constexpr double kWatchSeconds = 5;
     static constexpr int kMoreGames = 3;
 

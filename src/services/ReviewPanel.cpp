@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/input.h"
 #include "platform/object.h"
 #include "platform/os.h"
 #include "platform/scene.h"
@@ -21,6 +22,7 @@ constexpr Color kStarOn{1.0f, 0.72f, 0.1f, 1};
 ReviewPanel* ReviewPanel::open(std::function<void()> closed) {
     dialog::Window w = dialog::open("ReviewDialog", {900, 700});
     auto* panel = w.root->add<ReviewPanel>();
+    input::takeKeys(w.root);
     panel->closed_ = std::move(closed);
     dialog::text("ReviewTitle", w.card, "Enjoying Cindralo?", 60, dialog::kInk, {800, 90}, {0, 250},
                  true);
@@ -68,6 +70,10 @@ void ReviewPanel::notNow() {
 void ReviewPanel::close() {
     scene::destroy(object());
     if (auto closed = std::exchange(closed_, {})) closed();
+}
+
+void ReviewPanel::onUpdate() {
+    if (input::ownKeyDown(object(), Key::Escape)) notNow();
 }
 
 }  // namespace cin

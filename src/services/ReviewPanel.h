@@ -12,6 +12,8 @@ namespace cin {
 
 class ReviewPanel : public Behaviour {
   public:
+    // The back key leaves the overlay, as it would on a phone.
+    void onUpdate() override;
     // Shows the dialog above the game; `closed` runs once when the player leaves it.
     static ReviewPanel* open(std::function<void()> closed);
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/clipboard.h"
+#include "platform/input.h"
 #include "platform/object.h"
 #include "platform/os.h"
 #include "platform/scene.h"
@@ -15,6 +16,7 @@ namespace cin {
 SharePanel* SharePanel::open(const ShareContent& content, std::function<void()> closed) {
     dialog::Window w = dialog::open("ShareSheet", {920, 900});
     auto* panel = w.root->add<SharePanel>();
+    input::takeKeys(w.root);
     panel->content_ = content;
     panel->closed_ = std::move(closed);
     dialog::text("ShareTitle", w.card, "Share", 60, dialog::kInk, {820, 90}, {0, 360}, true);
@@ -45,6 +47,10 @@ void SharePanel::email() {
 void SharePanel::close() {
     scene::destroy(object());
     if (auto closed = std::exchange(closed_, {})) closed();
+}
+
+void SharePanel::onUpdate() {
+    if (input::ownKeyDown(object(), Key::Escape)) close();
 }
 
 }  // namespace cin

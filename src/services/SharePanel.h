@@ -12,6 +12,8 @@ namespace cin {
 
 class SharePanel : public Behaviour {
   public:
+    // The back key leaves the overlay, as it would on a phone.
+    void onUpdate() override;
     // Shows the sheet above the game; `closed` runs once when the player closes it.
     static SharePanel* open(const ShareContent& content, std::function<void()> closed);
 

@@ -71,6 +71,20 @@ TEST_F(DesktopAdverts, ClosingBeforeTheCountdownEndsEarnsNothing) {
     EXPECT_EQ(logged(kLoaded), 2);
 }
 
+TEST_F(DesktopAdverts, TheBackKeyLeavesTheAdvertAndNotTheGameScreen) {
+    watchForAHint();
+    app->stepSeconds(1);
+    app->key(Key::Escape);
+    app->step();
+    EXPECT_EQ(app->find("AdvertOverlay"), nullptr);
+    EXPECT_EQ(logged(kClosed), 1);
+    EXPECT_EQ(logged(kRewarded), 0);
+    EXPECT_EQ(app->world().activeScreen(), 3);  // the game screen's own back key stayed quiet
+    app->key(Key::Escape);                      // with the advert gone it works again
+    app->step();
+    EXPECT_EQ(app->world().activeScreen(), 2);
+}
+
 TEST_F(DesktopAdverts, ClosingAfterTheCountdownEarnsTheRewardAndTheHintShows) {
     watchForAHint();
     app->stepSeconds(AdvertPanel::kWatchSeconds + 0.1);

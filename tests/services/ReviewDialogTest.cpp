@@ -70,6 +70,14 @@ TEST_F(ReviewDialogTest, NotNowClosesWithoutOpeningAnythingAndCountsTheShow) {
     EXPECT_EQ(app->prefs().getInt(ReviewPolicy::kLastShownDayKey, 0), today);
 }
 
+TEST_F(ReviewDialogTest, TheBackKeyAnswersNotNow) {
+    launch();
+    app->key(Key::Escape);
+    EXPECT_FALSE(dialogShown());
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(app->os()->opened().empty());
+}
+
 TEST_F(ReviewDialogTest, DialogStaysAboveTheGameAcrossAScreenLoad) {
     launch();
     app->load(1);

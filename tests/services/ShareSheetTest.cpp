@@ -45,6 +45,15 @@ TEST_F(ShareSheetTest, ShowsTheSubjectAndTextAndCopiesTheText) {
     EXPECT_EQ(textOf("ShareCopy caption"), "Copied");
 }
 
+TEST_F(ShareSheetTest, TheBackKeyClosesTheSheet) {
+    auto dismissed = share("Cindralo", "Play it!");
+    ASSERT_NE(app->find("ShareSubject"), nullptr);
+    app->key(Key::Escape);
+    app->step();
+    EXPECT_EQ(app->find("ShareSubject"), nullptr);
+    EXPECT_TRUE(dismissed.ready());
+}
+
 TEST_F(ShareSheetTest, EmailOpensAMailDraftWithSubjectAndBody) {
     share("Cindralo", "Play it!");
     app->click("ShareEmail");
