@@ -34,7 +34,7 @@ HeadlessApp::HeadlessApp(HeadlessOptions options) {
 
 HeadlessApp::~HeadlessApp() = default;
 
-void HeadlessApp::frame(InputSnapshot in) {
+void HeadlessApp::frame(const InputSnapshot& in) {
     world_->makeCurrent();
     world_->frame(in, kStep);
     world_->endOfFrame();

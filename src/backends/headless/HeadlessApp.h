@@ -64,7 +64,7 @@ class HeadlessApp {
     nlohmann::json preferences() const;
 
   private:
-    void frame(InputSnapshot in);
+    void frame(const InputSnapshot& in);
 
     CapturingLog* log_ = nullptr;
     RecordingAudio* audio_ = nullptr;
