@@ -81,7 +81,7 @@ void paste(std::vector<uint8_t>& sheet, int sheetW, int cx, int cy, int cw, int 
             int n = 0;
             for (int sy = sy0; sy < sy1; ++sy) {
                 for (int sx = sx0; sx < sx1; ++sx) {
-                    const uint8_t* p = &pic.rgba[offset(sx, sy, pic.width)];
+                    const uint8_t* p = &pic.pixels()[offset(sx, sy, pic.width)];
                     float a = p[3] / 255.0f;
                     for (int k = 0; k < 3; ++k) acc[k] += static_cast<float>(p[k]) * a;
                     acc[3] += a;
@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
         double ms = msSince(t);
         pictureMs += ms;
         std::printf("%-24s %4dx%-4d %6.2f ms\n", p->name.c_str(), p->width, p->height, ms);
-        if (!savePng((dir / (p->name + ".png")).string(), p->width, p->height, p->rgba)) {
+        if (!savePng((dir / (p->name + ".png")).string(), p->width, p->height, p->pixels())) {
             std::fprintf(stderr, "could not write %s.png: %s\n", p->name.c_str(), SDL_GetError());
             return 1;
         }

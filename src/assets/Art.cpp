@@ -106,14 +106,29 @@ Picture button(ButtonShape shape) {
                      [](int n) { return make::button(static_cast<ButtonShape>(n - 1)); });
 }
 
+namespace {
+// A wallpaper whose pixels are painted the first time it is drawn: every screen holds all
+// twenty of its set for its background, but shows at most one.
+Picture deferredWallpaper(const std::string& name, Picture (*paint)(int), int n) {
+    auto p = std::make_shared<PictureData>();
+    p->name = name + std::to_string(n);
+    p->width = kWallpaperWidth;
+    p->height = kWallpaperHeight;
+    p->deferred = std::make_shared<DeferredPixels>([paint, n] { return paint(n)->rgba; });
+    return p;
+}
+}  // namespace
+
 Picture wallpaper20(int n) {
     static Shelf<Picture, kWallpapers20> shelf;
-    return shelf.get(n, make::wallpaper20);
+    return shelf.get(n,
+                     [](int k) { return deferredWallpaper("wallpaper20_", make::wallpaper20, k); });
 }
 
 Picture wallpaper16(int n) {
     static Shelf<Picture, kWallpapers16> shelf;
-    return shelf.get(n, make::wallpaper16);
+    return shelf.get(n,
+                     [](int k) { return deferredWallpaper("wallpaper16_", make::wallpaper16, k); });
 }
 
 Picture gameIcon(int n) {

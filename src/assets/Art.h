@@ -11,7 +11,9 @@ namespace cin::art {
 
 inline constexpr int kWallpapers20 = 20;  // wallpapers of the first shop set
 inline constexpr int kWallpapers16 = 16;  // wallpapers of the second shop set
-inline constexpr int kGameIcons = 12;     // sample icons for the promotion feed
+inline constexpr int kWallpaperWidth = 360;
+inline constexpr int kWallpaperHeight = 640;
+inline constexpr int kGameIcons = 12;  // sample icons for the promotion feed
 
 // --- Shapes (white unless said otherwise) ---
 Picture roundedRect();         // 96 x 96, corner radius 28, nine-slice border 32

@@ -89,14 +89,12 @@ const std::vector<ClipRecipe>& clipCatalog() {
     return kClips;
 }
 
-void prepareAll(unsigned threads, const std::function<bool(const std::string&)>& wanted) {
+void prepareAll(unsigned threads) {
     if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     // The music takes longest, so it starts first.
     std::vector<std::function<void()>> jobs;
-    for (const auto& r : clipCatalog())
-        if (!wanted || wanted(r.name)) jobs.emplace_back([&r] { r.shared(); });
-    for (const auto& r : pictureCatalog())
-        if (!wanted || wanted(r.name)) jobs.emplace_back([&r] { r.shared(); });
+    for (const auto& r : clipCatalog()) jobs.emplace_back([&r] { r.shared(); });
+    for (const auto& r : pictureCatalog()) jobs.emplace_back([&r] { r.shared(); });
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i = next++; i < jobs.size(); i = next++) jobs[i]();

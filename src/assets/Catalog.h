@@ -28,8 +28,8 @@ const std::vector<ClipRecipe>& clipCatalog();
 
 // Makes every picture and clip that is not made yet, on `threads` threads (the caller's
 // included; 0 = one per processor, at most 8). Safe to run beside the getters on another
-// thread: a getter asking for something being made waits for it. With `wanted`, only the
-// assets whose names it accepts.
-void prepareAll(unsigned threads = 0, const std::function<bool(const std::string&)>& wanted = {});
+// thread: a getter asking for something being made waits for it. Wallpapers only get their
+// place here; their pixels are painted when first drawn.
+void prepareAll(unsigned threads = 0);
 
 }  // namespace cin::art

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/Art.h"
 #include "assets/Digits.h"
 #include "assets/Makers.h"
 #include "assets/Scenery.h"
@@ -12,8 +13,8 @@ namespace cin::art::make {
 
 namespace {
 
-constexpr int kW = 360;
-constexpr int kH = 640;
+constexpr int kW = kWallpaperWidth;
+constexpr int kH = kWallpaperHeight;
 constexpr float kFW = kW;
 constexpr float kFH = kH;
 constexpr Color kWhite{1, 1, 1, 1};

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "assets/Art.h"
 #include "assets/Makers.h"
 #include "assets/Scenery.h"
 
@@ -9,8 +10,8 @@ namespace cin::art::make {
 
 namespace {
 
-constexpr int kW = 360;
-constexpr int kH = 640;
+constexpr int kW = kWallpaperWidth;
+constexpr int kH = kWallpaperHeight;
 constexpr float kFW = kW;
 constexpr float kFH = kH;
 constexpr Color kWhite{1, 1, 1, 1};

@@ -20,7 +20,7 @@ TEST(ArtCatalog, EveryPictureIsDrawnByteForByteTheSameTwice) {
         ASSERT_TRUE(a && b);
         EXPECT_NE(a.get(), b.get());
         EXPECT_EQ(a->name, b->name);
-        EXPECT_EQ(a->rgba, b->rgba);
+        EXPECT_EQ(a->pixels(), b->pixels());
         for (int i = 0; i < 4; ++i) EXPECT_EQ(a->border[i], b->border[i]);
     }
 }
@@ -30,7 +30,7 @@ TEST(ArtCatalog, GettersShareOnePictureThatMatchesAFreshDrawing) {
         SCOPED_TRACE(r.name);
         Picture first = r.shared();
         EXPECT_EQ(first.get(), r.shared().get());
-        EXPECT_EQ(first->rgba, r.draw()->rgba);
+        EXPECT_EQ(first->pixels(), r.draw()->pixels());
     }
 }
 
@@ -42,7 +42,7 @@ TEST(ArtCatalog, PicturesHaveUniqueNamesAndWholePixelBuffers) {
         EXPECT_TRUE(names.insert(p->name).second) << "duplicate name";
         ASSERT_GT(p->width, 0);
         ASSERT_GT(p->height, 0);
-        EXPECT_EQ(p->rgba.size(),
+        EXPECT_EQ(p->pixels().size(),
                   static_cast<size_t>(p->width) * static_cast<size_t>(p->height) * 4);
     }
     EXPECT_EQ(names.size(), pictureCatalog().size());
@@ -106,6 +106,21 @@ TEST(ArtCatalog, PreparingOnAnotherThreadHandsOutTheSameAssetsAsTheGetters) {
         EXPECT_EQ(seen[i], pictureCatalog()[i].shared().get()) << pictureCatalog()[i].name;
     }
     for (const auto& r : clipCatalog()) EXPECT_EQ(r.shared().get(), r.shared().get()) << r.name;
+}
+
+}  // namespace
+}  // namespace cin::art
+
+namespace cin::art {
+namespace {
+
+TEST(ArtCatalog, WallpapersKeepNoPixelsUntilTheyAreFirstDrawn) {
+    for (Picture p : {wallpaper20(7), wallpaper16(9)}) {
+        SCOPED_TRACE(p->name);
+        EXPECT_TRUE(p->rgba.empty());  // nothing painted by being held
+        ASSERT_TRUE(p->deferred);
+        EXPECT_EQ(p->pixels().size(), size_t(kWallpaperWidth) * size_t(kWallpaperHeight) * 4);
+    }
 }
 
 }  // namespace

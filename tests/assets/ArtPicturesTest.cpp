@@ -15,9 +15,9 @@ namespace cin::art {
 namespace {
 
 const uint8_t* px(const PictureData& p, int x, int y) {
-    return &p.rgba[(static_cast<size_t>(y) * static_cast<size_t>(p.width) +
-                    static_cast<size_t>(x)) *
-                   4];
+    return &p.pixels()[(static_cast<size_t>(y) * static_cast<size_t>(p.width) +
+                        static_cast<size_t>(x)) *
+                       4];
 }
 
 std::vector<Picture> icons() {
@@ -92,8 +92,9 @@ TEST(ArtShapes, PicturesMeantForTintingAreGreyOnly) {
         const PictureData& p = *pic;
         SCOPED_TRACE(p.name);
         int coloured = 0;
-        for (size_t i = 0; i < p.rgba.size(); i += 4) {
-            coloured += p.rgba[i] != p.rgba[i + 1] || p.rgba[i + 1] != p.rgba[i + 2];
+        for (size_t i = 0; i < p.pixels().size(); i += 4) {
+            coloured +=
+                p.pixels()[i] != p.pixels()[i + 1] || p.pixels()[i + 1] != p.pixels()[i + 2];
         }
         EXPECT_EQ(coloured, 0);
     }
@@ -167,7 +168,7 @@ TEST(ArtWallpapers, AreOpaqueAndEveryTwoLookClearlyDifferentAsThumbnails) {
         SCOPED_TRACE(p->name);
         EXPECT_EQ(p->width, 360);
         EXPECT_EQ(p->height, 640);
-        for (size_t i = 3; i < p->rgba.size(); i += 4) ASSERT_EQ(p->rgba[i], 255);
+        for (size_t i = 3; i < p->pixels().size(); i += 4) ASSERT_EQ(p->pixels()[i], 255);
         thumbs.push_back(thumbnail(*p));
     }
     for (size_t i = 0; i < all.size(); ++i) {

@@ -56,12 +56,11 @@ bool invisibleDriverByDefault() {
 
 std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, std::string& error) {
     std::unique_ptr<DesktopApp> app(new DesktopApp(options));
-    // The pictures and sounds of the first screens are made on other cores while SDL starts;
-    // the first frame takes each from the cache or waits for the one still being made. The
-    // sixteen-wallpaper set is only seen in the shop, so it is left until then.
+    // The pictures and sounds are made on other cores while SDL starts; the first frame takes
+    // each from the cache or waits for the one still being made.
     app->warmup_ = std::jthread([] {
-        art::prepareAll(0,
-                        [](const std::string& name) { return name.rfind("wallpaper16", 0) != 0; });
+        art::prepareAll();
+        malloc_trim(0);  // the painters' scratch buffers go back to the system
     });
     // A click that brings the window forward is also a click in the game.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -19,15 +19,16 @@ PictureCache::~PictureCache() {
 }
 
 SDL_Texture* PictureCache::texture(const Picture& picture) {
-    if (!picture || picture->width <= 0 || picture->height <= 0 ||
-        picture->rgba.size() < size_t(picture->width) * size_t(picture->height) * 4)
-        return nullptr;
+    if (!picture || picture->width <= 0 || picture->height <= 0) return nullptr;
     auto it = entries_.find(picture.get());
     if (it != entries_.end()) {
         if (samePicture(it->second.picture, picture)) return it->second.texture;
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         entries_.erase(it);
     }
+    // A deferred picture makes its pixels here, the first time it is drawn.
+    const std::vector<uint8_t>& pixels = picture->pixels();
+    if (pixels.size() < size_t(picture->width) * size_t(picture->height) * 4) return nullptr;
     SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                          SDL_TEXTUREACCESS_STATIC, picture->width, picture->height);
     if (!tex) {
@@ -35,7 +36,7 @@ SDL_Texture* PictureCache::texture(const Picture& picture) {
                    std::to_string(picture->width) + "x" + std::to_string(picture->height) +
                    "): " + SDL_GetError());
     } else {
-        SDL_UpdateTexture(tex, nullptr, picture->rgba.data(), picture->width * 4);
+        SDL_UpdateTexture(tex, nullptr, pixels.data(), picture->width * 4);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     }
