@@ -1,6 +1,7 @@
 // Pictures: immutable RGBA pixel data shared by image controls, materials and backends.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,12 +21,15 @@ class DeferredPixels {
         std::call_once(once_, [this] {
             pixels_ = make_();
             make_ = {};
+            made_ = true;
         });
         return pixels_;
     }
+    bool made() const { return made_; }
 
   private:
     std::once_flag once_;
+    std::atomic<bool> made_{false};
     std::function<std::vector<uint8_t>()> make_;
     std::vector<uint8_t> pixels_;
 };

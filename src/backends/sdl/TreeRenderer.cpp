@@ -2,8 +2,10 @@
 #include "backends/sdl/TreeRenderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 #include "platform/lines.h"
 #include "platform/ui.h"
@@ -132,7 +134,28 @@ uint64_t TreeRenderer::prepare(const World& world) {
         signature_ = before;
         mix(roots_.back().signature);
     }
+    paintDeferredPictures();
     return signature_;
+}
+
+void TreeRenderer::paintDeferredPictures() const {
+    std::vector<const PictureData*> todo;
+    for (const PictureCmd& c : pictureCmds_) {
+        const PictureData* p = c.picture.get();
+        if (p && p->deferred && !p->deferred->made() &&
+            std::find(todo.begin(), todo.end(), p) == todo.end())
+            todo.push_back(p);
+    }
+    if (todo.size() < 2) return;  // one is painted where it is drawn
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < todo.size(); i = next++) todo[i]->pixels();
+    };
+    const size_t threads =
+        std::min<size_t>(todo.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    std::vector<std::jthread> helpers;
+    for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
 }
 
 bool TreeRenderer::visible(const SDL_FRect& box) const {

@@ -39,6 +39,10 @@ class TreeRenderer {
     PictureCache& pictures() { return pictures_; }
 
   private:
+    // Paints the frame's not-yet-painted wallpapers side by side, so a screen showing many for
+    // the first time (the shop) waits for the slowest, not for all of them in turn.
+    void paintDeferredPictures() const;
+
     enum class Kind : uint8_t { Picture, Solid, Text, Lines, Clip, Unclip };
     struct PictureCmd {
         Picture picture;

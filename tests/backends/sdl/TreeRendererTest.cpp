@@ -2,6 +2,7 @@
 // masks that clip their children, and solid colour rectangles.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -104,6 +105,35 @@ TEST_F(TreeRendererTest, ColourTintsAndFadesThePicture) {
     show([&](Object* c) { add(c, {100, 100}, {0, 0}, slicedWhite(), {0.5f, 0, 0, 0.5f}); });
     // Half of half-bright red over black.
     EXPECT_NEAR(red(100, 100), 64, 2);
+}
+
+// A red 24 x 24 picture whose pixels are painted only when it is first drawn.
+Picture deferredRed(std::atomic<int>* painted) {
+    auto p = std::make_shared<PictureData>();
+    p->name = "deferred red";
+    p->width = p->height = 24;
+    p->deferred = std::make_shared<DeferredPixels>([painted] {
+        ++*painted;
+        std::vector<uint8_t> px(size_t(24 * 24 * 4), 0);
+        for (size_t i = 0; i < px.size(); i += 4) px[i] = px[i + 3] = 255;
+        return px;
+    });
+    return p;
+}
+
+TEST_F(TreeRendererTest, DeferredPicturesArePaintedOnceWhenFirstDrawn) {
+    std::atomic<int> painted{0};  // painted side by side, on several threads
+    Picture a = deferredRed(&painted), b = deferredRed(&painted), hidden = deferredRed(&painted);
+    show([&](Object* canvas) {
+        add(canvas, {40, 40}, {-50, 0}, a, {1, 1, 1, 1});
+        add(canvas, {40, 40}, {50, 0}, b, {1, 1, 1, 1});
+        add(canvas, {40, 40}, {0, 60}, hidden, {1, 1, 1, 1})->setActive(false);
+    });
+    EXPECT_EQ(red(50, 100), 255);
+    EXPECT_EQ(red(150, 100), 255);
+    EXPECT_EQ(painted, 2);  // the hidden one keeps no pixels
+    target->render(app->world());
+    EXPECT_EQ(painted, 2);
 }
 
 }  // namespace
