@@ -3,11 +3,22 @@
 
 #include <vector>
 
+#include "assets/Art.h"
 #include "assets/Paints.h"
 #include "assets/Raster.h"
 #include "assets/Rng.h"
 
 namespace cin::art {
+
+// The wallpaper canvas both sets paint on, in pixels.
+namespace wallpaper_canvas {
+inline constexpr int kW = kWallpaperWidth;
+inline constexpr int kH = kWallpaperHeight;
+inline constexpr float kFW = kW;
+inline constexpr float kFH = kH;
+inline constexpr Color kWhite{1, 1, 1, 1};
+inline const Box kAll{0, 0, kFW, kFH};
+}  // namespace wallpaper_canvas
 
 // Fills the raster with the gradient from the top (t = 0) to y = `bottom` (t = 1) and below.
 void sky(Raster& r, const Gradient& g, float bottom);

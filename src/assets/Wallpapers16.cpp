@@ -13,12 +13,7 @@ namespace cin::art::make {
 
 namespace {
 
-constexpr int kW = kWallpaperWidth;
-constexpr int kH = kWallpaperHeight;
-constexpr float kFW = kW;
-constexpr float kFH = kH;
-constexpr Color kWhite{1, 1, 1, 1};
-const Box kAll{0, 0, kFW, kFH};
+using namespace wallpaper_canvas;
 
 float cover(float d) {
     return clamp01(0.5f - d);
