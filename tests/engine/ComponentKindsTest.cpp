@@ -4,9 +4,9 @@
 
 #include "backends/headless/HeadlessApp.h"
 #include "platform/behaviour.h"
+#include "platform/build.h"
 #include "platform/lines.h"
 #include "platform/ui.h"
-#include "platform/build.h"
 
 namespace cin {
 namespace {
@@ -22,11 +22,7 @@ struct CountingText : Text {};
 class ComponentKindsTest : public ::testing::Test {
   protected:
     ComponentKindsTest() {
-        HeadlessOptions o;
-        o.registerScreens = false;
-        app = std::make_unique<HeadlessApp>(std::move(o));
-        app->world().addScreen(0, "", [](World&) {});
-        app->load(0);
+        app = HeadlessApp::withScreen([](World&) {});
         root = build::canvas("Canvas");
         Counting::created = 0;
     }

@@ -4,22 +4,18 @@
 
 #include "backends/headless/HeadlessApp.h"
 #include "platform/behaviour.h"
+#include "platform/build.h"
 #include "platform/input.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
-#include "platform/build.h"
 
 namespace cin {
 namespace {
 
 class UiTest : public ::testing::Test {
-protected:
+  protected:
     UiTest() {
-        HeadlessOptions o;
-        o.registerScreens = false;
-        app = std::make_unique<HeadlessApp>(std::move(o));
-        app->world().addScreen(0, "", [](World&) {});
-        app->load(0);
+        app = HeadlessApp::withScreen([](World&) {});
         root = build::canvas("Canvas");
     }
     std::unique_ptr<HeadlessApp> app;
@@ -33,9 +29,8 @@ TEST_F(UiTest, ToggleSetterNotifiesAndItsGroupSwitchesTheOthersOff) {
     for (int i = 0; i < 3; ++i) {
         auto* t = build::node("t" + std::to_string(i), root)->add<Toggle>();
         t->group = group;
-        t->onValueChanged.add([&heard, i](bool on) {
-            heard.push_back(std::to_string(i) + (on ? " on" : " off"));
-        });
+        t->onValueChanged.add(
+            [&heard, i](bool on) { heard.push_back(std::to_string(i) + (on ? " on" : " off")); });
         ts.push_back(t);
     }
     ts[0]->setIsOn(true);

@@ -11,15 +11,11 @@ namespace {
 class ShopPanelTest : public ::testing::Test {
   protected:
     ShopPanelTest() {
-        HeadlessOptions o;
-        o.registerScreens = false;
-        app = std::make_unique<HeadlessApp>(std::move(o));
-        app->world().addScreen(0, "", [this](World&) {
+        app = HeadlessApp::withScreen([this](World&) {
             Object* canvas = build::canvas("Canvas");
             panel = build::node("Panel", canvas);
             toggler = build::node("shop_panel", canvas)->add<shop_panel>();
         });
-        app->load(0);
     }
     std::unique_ptr<HeadlessApp> app;
     Object* panel = nullptr;

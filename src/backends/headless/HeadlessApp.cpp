@@ -34,6 +34,15 @@ HeadlessApp::HeadlessApp(HeadlessOptions options) {
 
 HeadlessApp::~HeadlessApp() = default;
 
+std::unique_ptr<HeadlessApp> HeadlessApp::withScreen(World::ScreenBuilder build,
+                                                     HeadlessOptions options) {
+    options.registerScreens = false;
+    auto app = std::make_unique<HeadlessApp>(std::move(options));
+    app->world().addScreen(0, "", std::move(build));
+    app->load(0);
+    return app;
+}
+
 void HeadlessApp::frame(const InputSnapshot& in) {
     world_->makeCurrent();
     world_->frame(in, kStep);

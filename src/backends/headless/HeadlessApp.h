@@ -29,6 +29,11 @@ class HeadlessApp {
     explicit HeadlessApp(HeadlessOptions options = {});
     ~HeadlessApp();
 
+    // An app without the game's screens whose screen 0, made by `build`, is loaded: the stage
+    // of a test that puts together only what it checks.
+    static std::unique_ptr<HeadlessApp> withScreen(World::ScreenBuilder build,
+                                                   HeadlessOptions options = {});
+
     World& world() { return *world_; }
     CapturingLog& log() { return *log_; }
     RecordingAudio& audio() { return *audio_; }

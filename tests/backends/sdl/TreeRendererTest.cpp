@@ -31,15 +31,14 @@ class TreeRendererTest : public ::testing::Test {
     // A 200 x 200 screen whose canvas maps one layout unit to one pixel; `build` fills it.
     void show(const std::function<void(Object* canvas)>& build) {
         HeadlessOptions o;
-        o.registerScreens = false;
         o.width = o.height = 200;
-        app = std::make_unique<HeadlessApp>(std::move(o));
-        app->world().addScreen(0, "", [build](World&) {
-            Object* c = scene::create("canvas");
-            c->add<Canvas>();
-            build(c);
-        });
-        app->load(0);
+        app = HeadlessApp::withScreen(
+            [build](World&) {
+                Object* c = scene::create("canvas");
+                c->add<Canvas>();
+                build(c);
+            },
+            std::move(o));
         std::string error;
         auto fonts = locateFonts(fontSearchDirs(), error);
         ASSERT_TRUE(fonts) << error;
