@@ -32,10 +32,7 @@ void AdManager::onStart() {
     cin::ads::initialize([] {});
     CreateAndLoadRewardedAd();
     // Last, so that a second manager still starts the SDK and loads its own advert first.
-    if (!adm)
-        adm = this;
-    else
-        cin::scene::destroy(object());
+    cin::scene::keepSingle(adm, this);
 }
 
 void AdManager::CreateAndLoadRewardedAd() {

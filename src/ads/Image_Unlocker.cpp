@@ -9,10 +9,7 @@
 cin::Ref<Image_Unlocker> Image_Unlocker::IMU;
 
 void Image_Unlocker::onStart() {
-    if (!IMU)
-        IMU = this;
-    else
-        cin::scene::destroy(object());
+    cin::scene::keepSingle(IMU, this);
 }
 
 void Image_Unlocker::ask(int n) {

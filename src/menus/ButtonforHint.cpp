@@ -12,10 +12,7 @@ void ButtonforHint::onCreate() {
 }
 
 void ButtonforHint::onStart() {
-    if (!bfh)
-        bfh = this;
-    else
-        cin::scene::destroy(object());
+    cin::scene::keepSingle(bfh, this);
     lvltext();
 }
 

@@ -11,10 +11,7 @@
 cin::Ref<ReviewIAP> ReviewIAP::rvi;
 
 void ReviewIAP::onStart() {
-    if (!rvi)
-        rvi = this;
-    else
-        cin::scene::destroy(object());
+    cin::scene::keepSingle(rvi, this);
 }
 
 void ReviewIAP::ReviewC() {

@@ -6,8 +6,5 @@
 cin::Ref<SfxManager> SfxManager::sfxm;
 
 void SfxManager::onStart() {
-    if (!sfxm)
-        sfxm = this;
-    else
-        cin::scene::destroy(object());
+    cin::scene::keepSingle(sfxm, this);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/object.h"
+#include "platform/ref.h"
 
 namespace cin {
 
@@ -52,6 +53,17 @@ T* findFirst(bool activeOnly = false) {
         if (auto* t = dynamic_cast<T*>(c))
             if (!activeOnly || c->object()->activeInHierarchy()) return t;
     return nullptr;
+}
+
+// The class-wide single instance: `self` becomes `single` while no live instance holds it;
+// otherwise `self` removes its own object. A reference to an instance whose screen has ended
+// reads as absent, so the first instance of the next screen takes its place.
+template <class T>
+void keepSingle(Ref<T>& single, T* self) {
+    if (!single)
+        single = self;
+    else
+        destroy(self->object());
 }
 
 }  // namespace scene

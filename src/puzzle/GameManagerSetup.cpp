@@ -54,10 +54,7 @@ void GameManager::onStart() {
                 grid->childAlignment = cin::Alignment::MiddleCenter;
             }
     rateUsUrl = cin::settings::kStoreUrl;
-    if (!gmg)
-        gmg = this;
-    else
-        cin::scene::destroy(object());
+    cin::scene::keepSingle(gmg, this);
 }
 
 void GameManager::SelectLevel() {
