@@ -260,7 +260,7 @@ bool World::busy() const {
     if (pendingScreen_ >= 0 || !delayed_.empty() || !routines_.empty() || tweens_->running() ||
         !pendingStartIsIdle())
         return true;
-    std::lock_guard<std::mutex> lock(const_cast<std::mutex&>(postMutex_));
+    std::lock_guard<std::mutex> lock(postMutex_);
     return !posted_.empty();
 }
 

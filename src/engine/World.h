@@ -204,7 +204,7 @@ class World {
     std::unique_ptr<Tweens> tweens_;
     std::unique_ptr<UiDispatch> ui_;
 
-    std::mutex postMutex_;
+    mutable std::mutex postMutex_;  // guards posted_, which other threads fill
     std::vector<std::function<void()>> posted_;
 
     InputSnapshot input_;
