@@ -112,6 +112,9 @@ bool wentDown(Key k) {
 bool input::keyDown(Key k) {
     return !w().keyOwner() && wentDown(k);
 }
+KeyModifiers input::modifiers() {
+    return w().input().modifiers;
+}
 void input::takeKeys(Object* owner) {
     w().takeKeys(owner);
 }

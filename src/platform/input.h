@@ -1,6 +1,8 @@
 // Pointer and key input of the current frame, as the backend reported it.
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/types.h"
@@ -9,7 +11,62 @@ namespace cin {
 
 class Object;
 
-enum class Key { Escape, Return, Space, Other };
+// The keys the game reads. Escape is also a phone's back key; the keypad's 8, 2, 4 and 6 arrive
+// as the arrows and its 7, 9, 1 and 3 as the diagonals.
+enum class Key {
+    Escape,
+    Return,
+    Space,
+    Tab,
+    Up,
+    Down,
+    Left,
+    Right,
+    UpLeft,
+    UpRight,
+    DownLeft,
+    DownRight,
+    F11,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Other
+};
+
+// The modifier keys held while keys went down in a frame.
+struct KeyModifiers {
+    bool shift = false;
+    bool alt = false;
+    bool ctrl = false;
+};
+
+// A key's lower-case name as scenarios and logs write it ("escape", "up", "up-left", "f11",
+// "h", ...), and the key of a name ("back" is Escape too).
+std::string_view keyName(Key k);
+std::optional<Key> keyNamed(std::string_view name);
 
 // What a backend hands the engine at the start of each frame.
 struct InputSnapshot {
@@ -19,6 +76,7 @@ struct InputSnapshot {
     Vec2 pointer{};             // screen position in pixels, origin top-left, y down
     float wheel = 0;            // wheel steps this frame, positive = away from the player
     std::vector<Key> keysDown;  // keys that went down in this frame
+    KeyModifiers modifiers;     // held while they went down
 };
 
 namespace input {
@@ -30,6 +88,8 @@ Vec2 pointerScreen();
 Vec3 pointerWorld();
 // Whether the key went down in this frame; false for everyone while an overlay owns the keys.
 bool keyDown(Key k);
+// The modifiers held while this frame's keys went down.
+KeyModifiers modifiers();
 // While `owner` lives, the keys belong to it, as a phone's back key belongs to a dialog or an
 // advert on top: keyDown() reads false for the game and ownKeyDown() true for the owner. The
 // newest live owner wins.

@@ -135,11 +135,12 @@ void HeadlessApp::wheel(float steps) {
     frame(in);
 }
 
-void HeadlessApp::key(Key k) {
+void HeadlessApp::key(Key k, KeyModifiers modifiers) {
     InputSnapshot in;
     in.pointer = pointer_;
     in.pointerHeld = held_;
     in.keysDown.push_back(k);
+    in.modifiers = modifiers;
     frame(in);
 }
 

@@ -57,7 +57,7 @@ class HeadlessApp {
     void pressAt(Vec2 px);
     void moveTo(Vec2 px);
     void wheel(float steps);
-    void key(Key k);
+    void key(Key k, KeyModifiers modifiers = {});
 
     // A live object by name, and its centre on the screen in pixels.
     Object* find(const std::string& name) const;

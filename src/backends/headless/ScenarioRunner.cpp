@@ -113,10 +113,26 @@ ScenarioResult runScenario(HeadlessApp& app, std::istream& in, const std::string
                 needObject(app, rest);
                 app.click(rest);
             } else if (cmd == "key") {
-                if (rest == "escape" || rest == "back")
-                    app.key(Key::Escape);
-                else
-                    throw BadLine{"unknown key '" + rest + "' (escape)"};
+                KeyModifiers modifiers;
+                std::string_view name = rest;
+                for (;;) {
+                    if (name.starts_with("shift+")) {
+                        modifiers.shift = true;
+                    } else if (name.starts_with("alt+")) {
+                        modifiers.alt = true;
+                    } else if (name.starts_with("ctrl+")) {
+                        modifiers.ctrl = true;
+                    } else {
+                        break;
+                    }
+                    name.remove_prefix(name.find('+') + 1);
+                }
+                std::optional<Key> k = keyNamed(name);
+                if (!k)
+                    throw BadLine{"unknown key '" + rest +
+                                  "' (escape, return, space, tab, up, down, left, right, up-left, "
+                                  "up-right, down-left, down-right, f11, a to z)"};
+                app.key(*k, modifiers);
             } else if (cmd == "set-int") {
                 std::string value;
                 std::string key = firstWord(rest, value);

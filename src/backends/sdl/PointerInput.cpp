@@ -7,6 +7,7 @@ namespace cin {
 
 namespace {
 Key keyOf(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return Key(int(Key::A) + (k - SDLK_a));
     switch (k) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:  // a phone's back key
@@ -16,9 +17,37 @@ Key keyOf(SDL_Keycode k) {
             return Key::Return;
         case SDLK_SPACE:
             return Key::Space;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_UP:
+        case SDLK_KP_8:
+            return Key::Up;
+        case SDLK_DOWN:
+        case SDLK_KP_2:
+            return Key::Down;
+        case SDLK_LEFT:
+        case SDLK_KP_4:
+            return Key::Left;
+        case SDLK_RIGHT:
+        case SDLK_KP_6:
+            return Key::Right;
+        case SDLK_KP_7:
+            return Key::UpLeft;
+        case SDLK_KP_9:
+            return Key::UpRight;
+        case SDLK_KP_1:
+            return Key::DownLeft;
+        case SDLK_KP_3:
+            return Key::DownRight;
+        case SDLK_F11:
+            return Key::F11;
         default:
             return Key::Other;
     }
+}
+
+KeyModifiers modifiersOf(Uint16 mod) {
+    return {(mod & KMOD_SHIFT) != 0, (mod & KMOD_ALT) != 0, (mod & KMOD_CTRL) != 0};
 }
 }  // namespace
 
@@ -72,6 +101,7 @@ bool PointerInput::handle(const SDL_Event& e) {
         case SDL_KEYDOWN:
             if (e.key.repeat) return false;
             current_.keysDown.push_back(keyOf(e.key.keysym.sym));
+            current_.modifiers = modifiersOf(e.key.keysym.mod);
             return true;
         default:
             return false;

@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "backends/headless/ScenarioRunner.h"
+#include "platform/build.h"
+#include "platform/input.h"
 
 namespace cin {
 namespace {
@@ -19,12 +21,40 @@ ScenarioResult run(const std::string& script, std::string* out = nullptr) {
 
 TEST(ScenarioRunner, RunsCommandsAndPrintsTheStore) {
     std::string out;
-    auto r = run("# a comment\n\nseed 3\nset-int L8 4\nset-string LevelType 10x10\nload 1\n"
-                 "step 2\nwait 0.5\nexpect-int L8 4\nprint prefs\n",
-                 &out);
+    auto r =
+        run("# a comment\n\nseed 3\nset-int L8 4\nset-string LevelType 10x10\nload 1\n"
+            "step 2\nwait 0.5\nexpect-int L8 4\nprint prefs\n",
+            &out);
     EXPECT_EQ(r.exitStatus, 0) << r.error;
     EXPECT_NE(out.find("\"LevelType\": \"10x10\""), std::string::npos) << out;
     EXPECT_NE(out.find("\"L8\": 4"), std::string::npos) << out;
+}
+
+// Writes down the keys and modifiers of every frame that has any.
+struct KeyRecorder : Behaviour {
+    std::vector<std::pair<std::vector<Key>, KeyModifiers>>* seen = nullptr;
+    void onUpdate() override {
+        const InputSnapshot& in = World::current()->input();
+        if (!in.keysDown.empty()) seen->emplace_back(in.keysDown, in.modifiers);
+    }
+};
+
+TEST(ScenarioRunner, KeysByNameWithModifiers) {
+    std::vector<std::pair<std::vector<Key>, KeyModifiers>> seen;
+    auto app = HeadlessApp::withScreen(
+        [&](World&) { build::canvas("Canvas")->add<KeyRecorder>()->seen = &seen; });
+    std::istringstream in("key up-left\nkey shift+tab\nkey alt+return\nkey h\nkey back\n");
+    std::ostringstream o;
+    auto r = runScenario(*app, in, "test.txt", o);
+    ASSERT_EQ(r.exitStatus, 0) << r.error;
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[0].first, std::vector<Key>{Key::UpLeft});
+    EXPECT_EQ(seen[1].first, std::vector<Key>{Key::Tab});
+    EXPECT_TRUE(seen[1].second.shift);
+    EXPECT_TRUE(seen[2].second.alt);
+    EXPECT_FALSE(seen[2].second.shift);
+    EXPECT_EQ(seen[3].first, std::vector<Key>{Key::H});
+    EXPECT_EQ(seen[4].first, std::vector<Key>{Key::Escape});
 }
 
 TEST(ScenarioRunner, FailedExpectationExitsWithOne) {
@@ -49,17 +79,19 @@ TEST_P(ScenarioErrors, ReportLineNumberAndWhatIsWrongWithStatusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ScenarioErrors,
-    ::testing::Values(BadLine{"load 1\njump\n", "test.txt:2: unknown command 'jump'"},
-                      BadLine{"step x\n", "test.txt:1: expected a frame count, got 'x'"},
-                      BadLine{"load 9\n", "test.txt:1: no screen 9"},
-                      BadLine{"load Nowhere\n", "test.txt:1: no screen named 'Nowhere'"},
-                      BadLine{"load 1\nclick Missing Button\n",
-                              "test.txt:2: no object named 'Missing Button'"},
-                      BadLine{"set-int Sound loud\n",
-                              "test.txt:1: expected a 32-bit integer, got 'loud'"},
-                      BadLine{"wait -1\n", "test.txt:1: expected seconds (0 to 3600), got '-1'"},
-                      BadLine{"key space\n", "test.txt:1: unknown key 'space' (escape)"},
-                      BadLine{"size 10by20\n", "test.txt:1: expected WIDTHxHEIGHT"}));
+    ::testing::Values(
+        BadLine{"load 1\njump\n", "test.txt:2: unknown command 'jump'"},
+        BadLine{"step x\n", "test.txt:1: expected a frame count, got 'x'"},
+        BadLine{"load 9\n", "test.txt:1: no screen 9"},
+        BadLine{"load Nowhere\n", "test.txt:1: no screen named 'Nowhere'"},
+        BadLine{"load 1\nclick Missing Button\n", "test.txt:2: no object named 'Missing Button'"},
+        BadLine{"set-int Sound loud\n", "test.txt:1: expected a 32-bit integer, got 'loud'"},
+        BadLine{"wait -1\n", "test.txt:1: expected seconds (0 to 3600), got '-1'"},
+        BadLine{"key shift+hyper\n",
+                "test.txt:1: unknown key 'shift+hyper' (escape, return, space, tab, "
+                "up, down, left, right, up-left, up-right, down-left, down-right, "
+                "f11, a to z)"},
+        BadLine{"size 10by20\n", "test.txt:1: expected WIDTHxHEIGHT"}));
 
 }  // namespace
 }  // namespace cin

@@ -40,10 +40,11 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
     e.tfinger.y = y;
     return e;
 }
-SDL_Event key(SDL_Keycode k, bool repeat = false) {
+SDL_Event key(SDL_Keycode k, bool repeat = false, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = k;
+    e.key.keysym.mod = mod;
     e.key.repeat = repeat ? 1 : 0;
     return e;
 }
@@ -143,7 +144,10 @@ TEST(PointerInputTest, KeysAndWheel) {
     EXPECT_TRUE(in.handle(key(SDLK_ESCAPE)));
     EXPECT_TRUE(in.handle(key(SDLK_AC_BACK)));
     EXPECT_FALSE(in.handle(key(SDLK_ESCAPE, true)));  // a held key's repeats are not presses
-    in.handle(key(SDLK_a));
+    in.handle(key(SDLK_h));
+    in.handle(key(SDLK_KP_7));
+    in.handle(key(SDLK_KP_8));
+    in.handle(key(SDLK_F1));
     SDL_Event wheel{};
     wheel.type = SDL_MOUSEWHEEL;
     wheel.wheel.preciseY = 1.5f;
@@ -152,9 +156,16 @@ TEST(PointerInputTest, KeysAndWheel) {
     in.handle(wheel);
     in.handle(wheel);
     InputSnapshot s = in.take();
-    EXPECT_EQ(s.keysDown, (std::vector<Key>{Key::Escape, Key::Escape, Key::Other}));
+    EXPECT_EQ(s.keysDown, (std::vector<Key>{Key::Escape, Key::Escape, Key::H, Key::UpLeft, Key::Up,
+                                            Key::Other}));
+    EXPECT_FALSE(s.modifiers.shift);
     EXPECT_FLOAT_EQ(s.wheel, -1.5f);
+    in.handle(key(SDLK_TAB, false, KMOD_LSHIFT));
     InputSnapshot next = in.take();
+    EXPECT_EQ(next.keysDown, std::vector<Key>{Key::Tab});
+    EXPECT_TRUE(next.modifiers.shift);
+    EXPECT_FALSE(next.modifiers.alt);
+    next = in.take();
     EXPECT_TRUE(next.keysDown.empty());
     EXPECT_EQ(next.wheel, 0);
 }
