@@ -14,9 +14,9 @@ struct ShopLayout {
     ScreenParts parts;
 
     // The twenty-wallpaper set; wallpaper N at index N - 1. The lock buttons are the pairs'
-    // first members for `adbd` (_ub1 … _ub20) and the controls for Image_Unlocker.pAd1 … pAd20;
-    // the toggle objects (_tog, _tog2 … _tog20) start hidden and each carries its wallpaper's
-    // toggle, one of `toggles`, which form one toggle group.
+    // first members for `StoredUnlocks` (_ub1 … _ub20) and the controls for WallpaperUnlocker.pAd1
+    // … pAd20; the toggle objects (_tog, _tog2 … _tog20) start hidden and each carries its
+    // wallpaper's toggle, one of `toggles`, which form one toggle group.
     std::array<Object*, 20> lockButtons{};
     std::array<Object*, 20> toggleObjects{};
     std::array<Toggle*, 20> toggles{};
