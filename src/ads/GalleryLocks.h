@@ -14,17 +14,17 @@ class GalleryLocks : public cin::Behaviour {
   public:
     // --- set by the screen layout
     cin::Ref<AdManager> adManager;
-    // Wallpaper N's lock object and toggle object at index N - 1 (Lock1 … Lock16, Tgl1 … Tgl16).
+    // Wallpaper N's lock object and toggle object at index N - 1.
     std::array<cin::ObjectRef, 16> locks;
     std::array<cin::ObjectRef, 16> toggles;
 
-    // Wallpapers whose advert has been asked for and whose reward has not come yet: I1 … I16
+    // Wallpapers whose advert has been asked for and whose reward has not come yet,
     // at index N - 1. Forgotten when the gallery opens again.
     static std::array<bool, 16> pending;
 
     void onStart() override;
 
-    // Advert requests of wallpapers 1 to 16 (hint-purpose requests to `Adm`).
+    // Advert requests of wallpapers 1 to 16 (hint-purpose requests to `adManager`).
     void askForAdvert1() { play(1); }
     void askForAdvert2() { play(2); }
     void askForAdvert3() { play(3); }

@@ -8,8 +8,7 @@
 
 class StoredUnlocks : public cin::Behaviour {
   public:
-    // --- set by the screen layout: wallpaper N's lock button and toggle object at index N - 1
-    // (_ub1 … _ub20, and _tog, _tog2 … _tog20).
+    // --- set by the screen layout: wallpaper N's lock button and toggle object at index N - 1.
     std::array<cin::ObjectRef, 20> lockButtons;
     std::array<cin::ObjectRef, 20> toggles;
 

@@ -9,7 +9,7 @@
 
 class WallpaperUnlocker : public cin::Behaviour {
   public:
-    // Pending requests: ad_1 … ad_20 at index N - 1.
+    // Pending requests of wallpaper N at index N - 1.
     std::array<bool, 20> pending{};
 
     // The screen's registered unlocker.

@@ -11,7 +11,7 @@ class StartScreenLayout : public cin::Behaviour {
     cin::Ref<cin::Image> bottomPicture;
     // The large title label.
     cin::Ref<cin::Text> title;
-    // The rectangles of topMG and bottomImg, looked up before the first frame.
+    // The objects of topPicture and bottomPicture, looked up before the first frame.
     cin::ObjectRef topLayer;
     cin::ObjectRef bottomLayer;
     cin::ObjectRef playButton;
@@ -34,8 +34,8 @@ class StartScreenLayout : public cin::Behaviour {
     float playButtonY = 0;          // vertical position of the play button
     float rateButtonX = 0;          // horizontal position of the rate button
     float captionWidth = 0;         // width of the share and rate captions
-    float captionHeight =
-        0;  // caption height; height of the share and rate buttons; caption offset
+    // Caption height; also the height of the share and rate buttons and the caption offset.
+    float captionHeight = 0;
     float playCaptionWidth = 0;  // width of the play caption
     float playCaptionY = 0;      // vertical position of the play caption
 

@@ -8,6 +8,6 @@ class FullScreenPanel : public cin::Behaviour {
   public:
     cin::ObjectRef screenPanel;  // the panel that holds the screen, set in the screen layout
 
-    // Sets `Mg` to the display's width by height, in layout units (one per pixel).
+    // Sets `screenPanel` to the display's width by height, in layout units (one per pixel).
     void onStart() override;
 };

@@ -11,6 +11,7 @@ class MoreGamesGridSizes : public cin::Behaviour {
     int screenHeight = 0;
     cin::Ref<cin::GridLayout> gamesGrid;  // set in the screen layout
 
-    // Records the display size and adjusts `gr` for it; unknown sizes keep the grid as laid out.
+    // Records the display size and adjusts `gamesGrid` for it; unknown sizes keep the grid as laid
+    // out.
     void onCreate() override;
 };

@@ -61,10 +61,10 @@ void addShopAds(ShopLayout& shop) {
 
     auto* gallery = build::node("Img", canvas, {0, 0})->add<GalleryLocks>();
     gallery->adManager = manager;
-    for (size_t i = 0; i < shop.imgLocks.size(); ++i) {
-        bind(shop.imgLocks[i], Ref<GalleryLocks>(gallery), kGalleryHandlers[i]);
-        gallery->locks[i] = shop.imgLocks[i];
-        gallery->toggles[i] = shop.imgToggles[i];
+    for (size_t i = 0; i < shop.galleryLocks.size(); ++i) {
+        bind(shop.galleryLocks[i], Ref<GalleryLocks>(gallery), kGalleryHandlers[i]);
+        gallery->locks[i] = shop.galleryLocks[i];
+        gallery->toggles[i] = shop.galleryToggles[i];
     }
 }
 

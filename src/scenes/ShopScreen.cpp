@@ -224,8 +224,8 @@ void addGallerySection(const Section& s, ShopLayout& shop) {
         checks->marks[n - 1] = mark;
         frames->marks[n - 1] = frame;
         viewer->wallpapers[n - 1] = wallpaper;
-        shop.imgLocks[n - 1] = lock;
-        shop.imgToggles[n - 1] = cover;
+        shop.galleryLocks[n - 1] = lock;
+        shop.galleryToggles[n - 1] = cover;
     }
 }
 

@@ -9,7 +9,7 @@
 
 class GalleryChoiceMarks : public cin::Behaviour {
   public:
-    // CheckMkImage_1 … CheckMkImage_16 at index 0 … 15: the mark of wallpaper 1 … 16, each
+    // At index 0 … 15: the mark of wallpaper 1 … 16, each
     // with an image control.
     std::array<cin::ObjectRef, 16> marks;
     cin::Picture chosenPicture;  // on the mark of the wallpaper "imgKey" holds

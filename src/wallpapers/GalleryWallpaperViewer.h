@@ -9,7 +9,7 @@
 
 class GalleryWallpaperViewer : public cin::Behaviour {
   public:
-    // Wallpaper_1 … Wallpaper_16 at index 0 … 15.
+    // Wallpaper 1 … 16 at index 0 … 15.
     std::array<cin::Picture, 16> wallpapers;
     // Carries the image control that shows the stored wallpaper.
     cin::ObjectRef background;

@@ -11,7 +11,7 @@ class LockStatusMarks : public cin::Behaviour {
   public:
     cin::Picture chosenPicture;  // on the mark of the wallpaper "lockStatus" holds
     cin::Picture otherPicture;   // on every other mark
-    // objj1 … objj16 at index 0 … 15: the mark of wallpaper 1 … 16, each with an image control.
+    // At index 0 … 15: the mark of wallpaper 1 … 16, each with an image control.
     std::array<cin::ObjectRef, 16> marks;
 
     void onStart() override { applyMarks(); }

@@ -11,7 +11,7 @@
 
 class WallpaperBackground : public cin::Behaviour {
   public:
-    // Wallpaper1 … Wallpaper20 at index 0 … 19.
+    // Wallpaper 1 … 20 at index 0 … 19.
     std::array<cin::Picture, 20> wallpapers;
     cin::Ref<cin::Image> image;
 

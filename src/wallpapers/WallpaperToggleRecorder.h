@@ -9,7 +9,7 @@
 
 class WallpaperToggleRecorder : public cin::Behaviour {
   public:
-    // _tgs1 … _tgs20 at index 0 … 19: the toggle of wallpaper 1 … 20.
+    // At index 0 … 19: the toggle of wallpaper 1 … 20.
     std::array<cin::Ref<cin::Toggle>, 20> toggles;
 
     void onUpdate() override { storeToggleOn(); }

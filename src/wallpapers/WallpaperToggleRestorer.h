@@ -9,13 +9,13 @@
 
 class WallpaperToggleRestorer : public cin::Behaviour {
   public:
-    // toggle1 … toggle20 at index 0 … 19: the toggle of wallpaper 1 … 20.
+    // At index 0 … 19: the toggle of wallpaper 1 … 20.
     std::array<cin::Ref<cin::Toggle>, 20> toggles;
 
     void onStart() override { restoreStoredToggle(); }
 
   private:
     void restoreStoredToggle();
-    // toggle_1() … toggle_20(): turns toggle N on when "toggleOn" holds N.
+    // Turns toggle N on when "toggleOn" holds N.
     void restoreIfStored(int n);
 };
