@@ -246,7 +246,7 @@ bool moveAside(const std::string& path, std::string& aside, std::string& why) {
 std::unique_ptr<PreferenceStore> SqlitePreferenceStore::open(const std::string& path,
                                                              LogSink& log) {
     auto memoryOnly = [&log](const std::string& why) -> std::unique_ptr<PreferenceStore> {
-        log.write("Preferences: " + why + "; keeping preferences in memory for this run");
+        log.warn("Preferences: " + why + "; keeping preferences in memory for this run");
         return std::make_unique<MemoryPreferenceStore>();
     };
     if (path.empty()) return memoryOnly("no place to keep them (neither XDG_DATA_HOME nor HOME)");
@@ -271,7 +271,7 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::open(const std::string& 
         std::string aside;
         std::string why;
         if (!moveAside(where, aside, why)) return memoryOnly(bad + " and " + why);
-        log.write("Preferences: " + bad + "; kept it as " + aside + " and started a fresh store");
+        log.warn("Preferences: " + bad + "; kept it as " + aside + " and started a fresh store");
     }
     Attempt a = attempt(where);
     if (a.failed) return memoryOnly("cannot use " + where + " (" + a.why + ")");
@@ -368,8 +368,8 @@ void SqlitePreferenceStore::persist(const std::string& key, const Value& value) 
     }
     // The game goes on with the value in memory; save() and closing the store try again.
     if (unwritten_.insert(key).second) {
-        log_.write("Preferences: could not store \"" + key + "\" (" + sqlite3_errmsg(db_) +
-                   "); keeping it in memory and retrying on save");
+        log_.warn("Preferences: could not store \"" + key + "\" (" + sqlite3_errmsg(db_) +
+                  "); keeping it in memory and retrying on save");
     }
 }
 
