@@ -180,6 +180,12 @@ bool DesktopApp::handle(const SDL_Event& e) {
             case SDL_WINDOWEVENT_RESTORED:
                 redraw_ = true;
                 break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                world_->setFocused(true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                world_->setFocused(false);
+                break;
             default:
                 break;
         }
@@ -248,11 +254,16 @@ bool DesktopApp::step(bool& idle) {
 
 int DesktopApp::run() {
     world_->loadScreen(0);
+    // Focus events tell of changes only.
+    world_->setFocused((SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0);
     bool idle = false;
     while (step(idle)) {
         if (!idle) continue;
         // Waits without taking the event: the next pass reads it with the rest.
+        const Uint64 asleep = SDL_GetPerformanceCounter();
         SDL_WaitEventTimeout(nullptr, kIdleWakeMs);
+        world_->addIdleTime(double(SDL_GetPerformanceCounter() - asleep) /
+                            double(SDL_GetPerformanceFrequency()));
         // Time asleep is not game time: the next frame is an ordinary one.
         lastTick_ = SDL_GetPerformanceCounter() -
                     Uint64(frameSeconds_ * double(SDL_GetPerformanceFrequency()));
