@@ -137,6 +137,9 @@ void input::takeKeys(Object* owner) {
 bool input::ownKeyDown(const Object* owner, Key k) {
     return owner && w().keyOwner() == owner && wentDown(k);
 }
+Object* input::keyOwner() {
+    return w().keyOwner();
+}
 
 // --- scenes and objects
 void scene::load(int index) {

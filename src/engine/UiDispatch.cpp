@@ -62,6 +62,18 @@ void UiDispatch::enterEvents(Object* hit) {
 }
 
 void UiDispatch::click(Object* control) {
+    ui::press(control);
+}
+
+Object* ui::controlAt(Vec2 screenPx) {
+    World* w = World::current();
+    return w ? selectableAt(w->hitTest(screenPx)) : nullptr;
+}
+
+void ui::press(Object* control) {
+    if (!control) return;
+    // Handlers may ask which control was pressed, as they do after a click.
+    ui::setSelected(control);
     if (auto* t = control->get<Toggle>()) {
         bool lockedOn = t->isOn() && t->group && !t->group->allowSwitchOff;
         if (!lockedOn) t->setIsOn(!t->isOn());

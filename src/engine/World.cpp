@@ -280,10 +280,26 @@ bool World::pendingStartIsIdle() const {
     return true;
 }
 
-Object* World::keyOwner() const {
-    for (auto it = keyOwners_.rbegin(); it != keyOwners_.rend(); ++it)
-        if (Object* o = it->get()) return o;
-    return nullptr;
+Object* World::frontKeyOwner() {
+    std::erase_if(keyOwners_, [](const ObjectRef& r) { return !r; });
+    std::vector<Object*> shown;
+    for (const ObjectRef& r : keyOwners_)
+        if (Object* o = r.get(); o->activeInHierarchy()) shown.push_back(o);
+    if (shown.size() <= 1) return shown.empty() ? nullptr : shown.front();
+    // Several are shown: the one drawn last is in front (a later root of the same canvas
+    // order, or a later place in the tree).
+    Object* front = nullptr;
+    std::vector<Object*> stack;
+    for (Object* root : drawOrder()) stack.push_back(root);
+    std::reverse(stack.begin(), stack.end());
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (o->destroyed_ || !o->activeSelf()) continue;
+        if (std::find(shown.begin(), shown.end(), o) != shown.end()) front = o;
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+    }
+    return front ? front : shown.back();
 }
 
 void World::requestQuit(int status) {
@@ -310,6 +326,7 @@ void World::frame(const InputSnapshot& input, float dt) {
 
     if (pendingScreen_ >= 0) applyScreenLoad();
     runCreationAndStart();
+    frameKeyOwner_ = frontKeyOwner();
     layout();
     ui_->dispatch(*this);
     runCreationAndStart();

@@ -126,8 +126,10 @@ class World {
 
     // --- user interface
     Object* selected() const { return selected_.get(); }
-    // The newest live object that has taken the keys (see input::takeKeys), or nullptr.
-    Object* keyOwner() const;
+    // The shown object in front that has taken the keys (see input::takeKeys), or nullptr. It
+    // is decided once at the start of each frame, so a popup that opens or closes on a key
+    // press does not pass the same press on to what lies beneath it or above it.
+    Object* keyOwner() const { return frameKeyOwner_.get(); }
     void takeKeys(Object* owner) { keyOwners_.emplace_back(owner); }
     void setSelected(Object* o) { selected_ = o; }
     // The topmost control (raycast target) under a screen point, or nullptr.
@@ -190,6 +192,7 @@ class World {
     void runDelayed();
     void runRoutines(bool endOfFrame);
     void removeDestroyed();
+    Object* frontKeyOwner();
     void layoutObject(Object* o, const ScreenTransform& parentTf, Vec2 parentSize);
     void markDestroyed(Object* o);
     void collect(Object* o, std::vector<Object*>& out) const;
@@ -230,6 +233,7 @@ class World {
     int screenH_ = 1280;
     ObjectRef selected_;
     std::vector<ObjectRef> keyOwners_;
+    ObjectRef frameKeyOwner_;
     bool focused_ = true;
     bool quitRequested_ = false;
     int exitStatus_ = 0;

@@ -90,11 +90,15 @@ Vec3 pointerWorld();
 bool keyDown(Key k);
 // The modifiers held while this frame's keys went down.
 KeyModifiers modifiers();
-// While `owner` lives, the keys belong to it, as a phone's back key belongs to a dialog or an
-// advert on top: keyDown() reads false for the game and ownKeyDown() true for the owner. The
-// newest live owner wins.
+// While `owner` lives and is shown, the keys belong to it, as a phone's back key belongs to a
+// dialog or an advert on top: keyDown() reads false for the game and ownKeyDown() true for the
+// owner. Of several shown owners the one drawn in front wins. Who owns the keys is decided at
+// the start of each frame: a popup shown or hidden during a frame takes or leaves them from the
+// next one.
 void takeKeys(Object* owner);
 bool ownKeyDown(const Object* owner, Key k);
+// The object that owns the keys in this frame, or nullptr when they are the game's.
+Object* keyOwner();
 }  // namespace input
 
 }  // namespace cin

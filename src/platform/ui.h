@@ -132,6 +132,11 @@ namespace ui {
 // The currently selected control's object (the control last pressed), or nullptr.
 Object* selected();
 void setSelected(Object* o);
+// The control a press at this screen point would select, or nullptr.
+Object* controlAt(Vec2 screenPx);
+// Presses a control as a click does: it becomes the selected control, then a button tells its
+// listeners and a toggle switches (unless its group keeps it on).
+void press(Object* control);
 }  // namespace ui
 
 }  // namespace cin

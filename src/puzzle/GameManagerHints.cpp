@@ -3,6 +3,7 @@
 #include "platform/log.h"
 #include "puzzle/BoardColors.h"
 #include "puzzle/GameManager.h"
+#include "puzzle/HintMark.h"
 #include "puzzle/LineDrawer.h"
 
 void GameManager::askForHint() {
@@ -27,6 +28,7 @@ void GameManager::showHint() {
         drawer->startHintLine();
         LineDrawer::nextPoint = to->worldPosition();
         drawer->endHintLine();
+        if (!LineDrawer::hintLines.empty()) HintMark::show(label, LineDrawer::hintLines.back());
         invoke([this] { clearHint(); }, 2.0f);
         return;
     }

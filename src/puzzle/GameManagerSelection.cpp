@@ -5,6 +5,8 @@
 #include "puzzle/BoardColors.h"
 #include "puzzle/GameManager.h"
 #include "puzzle/LineDrawer.h"
+#include "puzzle/StraightSelection.h"
+#include "state/SelectionKeys.h"
 
 namespace {
 cin::Object* selectedTile() {
@@ -26,11 +28,23 @@ void GameManager::followPointer() {
         const uint64_t frame = cin::Time::frame();
         if (releaseFrame_ == frame) return;
         releaseFrame_ = frame;
+        // A straightened drag ends on the tile its line has reached, wherever the pointer is.
+        if (selection::straightOn())
+            selectionEnd = straight::endTile(*this, selectionStart, cin::input::pointerWorld());
         if (cin::Object* end = tileAt(selectionEnd)) LineDrawer::nextPoint = end->worldPosition();
         drawer->endSelectionLine();
         checkSelection();
     } else if (cin::input::pointerHeld()) {
-        drawer->dragSelectionLine();
+        if (!selection::straightOn()) {
+            drawer->dragSelectionLine();
+        } else if (drawer->selectionLine) {
+            const int32_t end =
+                straight::endTile(*this, selectionStart, cin::input::pointerWorld());
+            if (cin::Object* t = tileAt(end)) {
+                const cin::Vec3 p = t->worldPosition();
+                drawer->selectionLine->points[1] = {p.x, p.y, 0};
+            }
+        }
     }
 }
 

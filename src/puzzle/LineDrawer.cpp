@@ -8,6 +8,7 @@
 #include "platform/preferences.h"
 #include "platform/scene.h"
 #include "platform/time.h"
+#include "puzzle/RejectedTrace.h"
 #include "state/PrefKeys.h"
 
 cin::Vec3 LineDrawer::nextPoint;
@@ -130,7 +131,19 @@ void LineDrawer::sizeHintLine() {
 }
 
 void LineDrawer::removeNewestLine() {
+    if (!selectionLinesShown.empty())
+        if (cin::LineRenderer* l = selectionLinesShown.back().get()) RejectedTrace::leave(*l);
     removeNewest(selectionLinesShown, selectionLines);
+}
+
+void LineDrawer::cancelLine() {
+    if (!selectionLine) return;
+    cin::LineRenderer* l = selectionLine.get();
+    std::erase_if(selectionLines,
+                  [l](const cin::Ref<cin::LineRenderer>& r) { return r.get() == l; });
+    selectionLinesShown = selectionLines;
+    cin::scene::destroy(l->object());
+    selectionLine = {};
 }
 
 void LineDrawer::removeNewestHintLine() {

@@ -43,8 +43,12 @@ class LineDrawer : public cin::Behaviour {
     void sizeSelectionLine();
     void sizeHintLine();
 
-    // Destroys the newest selection line and drops it from the board's list.
+    // Destroys the newest selection line and drops it from the board's list; a fading trace
+    // shows where it was.
     static void removeNewestLine();
+    // Takes back the selection line in progress without a trace (a keyboard selection that
+    // the player drops).
+    void cancelLine();
     static void removeNewestHintLine();
     // Gives the newest selection line the colour of a found number.
     static void recolourNewestLine(const cin::Material& m);

@@ -12,6 +12,7 @@
 #include "puzzle/LineDrawer.h"
 #include "puzzle/MouseOver.h"
 #include "puzzle/PressShrink.h"
+#include "scenes/GameScreenKeys.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/Screens.h"
 
@@ -255,6 +256,7 @@ void buildGameScreen(World& w) {
     addBackground(parts);
     addGameScreenMenus(parts, gm);
     addGameScreenAds(parts, gm);
+    addGameScreenKeys(parts, gm);
 }
 
 }  // namespace cin

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "assets/Art.h"
+#include "menus/ClosesOnEscape.h"
 #include "platform/build.h"
 #include "scenes/MenuLook.h"
 
@@ -33,10 +34,12 @@ Object* addNoAdPopUp(Object* popups) {
                  "There is no video to watch at the moment. Please try again in a little while.",
                  font(40), colors::textMuted, {720 * u, 140 * u}, {0, -70 * u});
     const ObjectRef self = root;
+    auto hide = [self] {
+        if (Object* o = self.get()) o->setActive(false);
+    };
     look::textButton("NoAdOkButton", card, {360 * u, 120 * u}, {0, -255 * u}, "OK", font(52),
-                     colors::buttonSecondary, [self] {
-                         if (Object* o = self.get()) o->setActive(false);
-                     });
+                     colors::buttonSecondary, hide);
+    closeOnEscape(root, hide);
     root->setActive(false);
     return root;
 }

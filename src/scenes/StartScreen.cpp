@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "menus/AudioListener.h"
+#include "menus/ClosesOnEscape.h"
 #include "menus/FoldingButtons.h"
 #include "menus/Navigation.h"
 #include "menus/PixelCanvas.h"
@@ -16,6 +17,7 @@
 #include "scenes/MenuLook.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/Screens.h"
+#include "scenes/SelectionSwitchRow.h"
 
 namespace cin {
 
@@ -51,7 +53,10 @@ Object* howToPlayWindow(Object* popups, StartScreenControls* startUp) {
          "Every board hides the numbers in its list: straight runs of 5 or 6 digits, across, "
          "down or diagonal.",
          390);
-    step(card, 2, "Press the first digit of a number, drag to its last digit and let go.", 200);
+    step(card, 2,
+         "Drag from the first digit of a number to its last. Or with keys: arrows to move, "
+         "Space to start, arrows to extend, Space to end.",
+         200);
     step(card, 3,
          "Numbers you find stay marked and fade from the list. Find them all to clear the "
          "board.",
@@ -72,12 +77,13 @@ Object* settingsWindow(Object* popups, StartScreenControls* startUp, SoundSwitch
     Object* window = build::node("SettingWindow", popups, popups->rect.size);
     window->rect.stretch = true;
     look::dimmer("SettingDim", window);
-    Object* card = look::card("SettingCard", window, {860, 640}, {0, 0});
-    build::label("SettingTitle", card, "Settings", 72, colors::textDark, {760, 110}, {0, 220})
+    // Rows of 240 units between the title and "Done": sound, then straight selection.
+    Object* card = look::card("SettingCard", window, {860, 880}, {0, 0});
+    build::label("SettingTitle", card, "Settings", 72, colors::textDark, {760, 110}, {0, 340})
         ->get<Text>()
         ->bold = true;
-    build::label("SoundLabel", card, "Sound", 48, colors::textMuted, {760, 80}, {0, 100});
-    Object* sw = build::node("SoundSwitch", card, {660, 130}, {0, -10});
+    build::label("SoundLabel", card, "Sound", 48, colors::textMuted, {760, 80}, {0, 220});
+    Object* sw = build::node("SoundSwitch", card, {660, 130}, {0, 110});
     auto* group = sw->add<ToggleGroup>();
     Toggle* on =
         look::choiceToggle("SoundOn", sw, {300, 120}, {-165, 0}, "On", 48, colors::buttonSecondary);
@@ -90,7 +96,8 @@ Object* settingsWindow(Object* popups, StartScreenControls* startUp, SoundSwitch
     audio->onToggle = on;
     audio->offToggle = off;
     audio->toggleGroup = group;
-    look::textButton("SettingDone", card, {440, 130}, {0, -210}, "Done", 52, colors::buttonPrimary,
+    addStraightSelectionRow(card, -75);
+    look::textButton("SettingDone", card, {440, 130}, {0, -330}, "Done", 52, colors::buttonPrimary,
                      [startUp] { startUp->toggleSettings(); });
     window->setActive(false);
     return window;
@@ -207,9 +214,11 @@ void buildStartScreen(World& w) {
                                            art::ButtonShape::Round, art::settingsIcon(),
                                            colors::lavender, [buttons] { buttons->toggleOpen(); });
 
-    startUp->howToPlayWindow = howToPlayWindow(parts.popups, startUp);
-    startUp->settingsWindow = settingsWindow(parts.popups, startUp, audio);
-    nav->quitGamePopup = quitPopup(parts.popups, nav);
+    startUp->howToPlayWindow = closeOnEscape(howToPlayWindow(parts.popups, startUp),
+                                             [startUp] { startUp->toggleHowToPlay(); });
+    startUp->settingsWindow = closeOnEscape(settingsWindow(parts.popups, startUp, audio),
+                                            [startUp] { startUp->toggleSettings(); });
+    nav->quitGamePopup = closeOnEscape(quitPopup(parts.popups, nav), [nav] { nav->stayInGame(); });
 
     auto* layout = build::node("SC", canvas, {0, 0})->add<StartScreenLayout>();
     layout->topPicture = top->get<Image>();

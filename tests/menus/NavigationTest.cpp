@@ -49,7 +49,7 @@ TEST(NavigationTest, ShopSlidesOutOfTheStartScreenButtonGroup) {
     EXPECT_EQ(app->world().activeScreen(), 4);
 }
 
-TEST(NavigationTest, BackOnTheStartScreenShowsTheQuitPopupAndASecondBackLeavesItShown) {
+TEST(NavigationTest, BackOnTheStartScreenShowsTheQuitPopupAndASecondBackClosesIt) {
     auto app = makeApp();
     app->load(1);
     EXPECT_FALSE(shown(*app, "QuitPopup"));
@@ -58,7 +58,7 @@ TEST(NavigationTest, BackOnTheStartScreenShowsTheQuitPopupAndASecondBackLeavesIt
     EXPECT_TRUE(shown(*app, "QuitPopup"));
     app->key(Key::Escape);
     app->step();
-    EXPECT_TRUE(shown(*app, "QuitPopup"));
+    EXPECT_FALSE(shown(*app, "QuitPopup"));
     EXPECT_EQ(app->world().activeScreen(), 1);
     EXPECT_FALSE(app->world().quitRequested());
 }

@@ -1,5 +1,6 @@
-// Selecting by press, drag and release on an 8 by 8 board: which drags count as straight, the
-// line that follows the finger, a tap handled once, and presses that start nothing.
+// Selecting by press, drag and release on an 8 by 8 board with straight selection switched
+// off: which drags count as straight, the line that follows the finger, a tap handled once, and
+// presses that start nothing.
 #include "puzzle/BoardFixture.h"
 
 namespace cin::testing {
@@ -7,7 +8,10 @@ namespace {
 
 class SelectionTest : public BoardFixture {
   protected:
-    void SetUp() override { play(4, "8x8"); }
+    void SetUp() override {
+        play(4, "8x8");
+        app->prefs().setInt("SelectionSnap", 0);
+    }
     // Makes list entry 0 the run between these tiles, as if the board had hidden it there.
     void hideAt(int from, int to) {
         gm().numberStarts[0] = from;

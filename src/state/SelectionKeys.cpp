@@ -1,0 +1,8 @@
+// Reading the straight-selection switch from the store.
+#include "state/SelectionKeys.h"
+
+#include "platform/preferences.h"
+
+bool selection::straightOn() {
+    return cin::Preferences::GetInt(PrefKeys::SelectionSnap, 1) != 0;
+}

@@ -1,0 +1,14 @@
+// The preference key of the straight-selection switch and how its value reads.
+#pragma once
+
+#include <string>
+
+namespace PrefKeys {
+// 1 (or absent): a drag's line runs straight through tile centres; 0: it follows the pointer.
+inline const std::string SelectionSnap = "SelectionSnap";
+}  // namespace PrefKeys
+
+namespace selection {
+// Whether drags are straightened, as the stored switch says.
+bool straightOn();
+}  // namespace selection
