@@ -92,6 +92,7 @@ int runWindow(const cin::Options& o, std::chrono::steady_clock::time_point start
     cin::DesktopOptions d;
     d.width = o.width;
     d.height = o.height;
+    d.sizeGiven = o.sizeGiven;
     d.seed = o.seed;
     d.prefsFile = o.prefsFile;
     d.caFile = o.caFile;

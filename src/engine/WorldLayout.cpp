@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/World.h"
+#include "platform/behaviour.h"
 #include "platform/lines.h"
 #include "platform/ui.h"
 
@@ -102,14 +103,28 @@ float RectTransform::rotationQuaternionZ() const {
 
 float CanvasScaler::scaleFactorFor(float w, float h) const {
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || w <= 0 || h <= 0) return 1;
+    if (fitInside) return std::min(w / referenceResolution.x, h / referenceResolution.y);
     float lw = std::log2(w / referenceResolution.x);
     float lh = std::log2(h / referenceResolution.y);
     return std::exp2(lw + (lh - lw) * matchWidthOrHeight);
 }
 
 void World::setScreenSize(int w, int h) {
-    screenW_ = std::max(1, w);
-    screenH_ = std::max(1, h);
+    w = std::max(1, w);
+    h = std::max(1, h);
+    if (w == screenW_ && h == screenH_) return;
+    screenW_ = w;
+    screenH_ = h;
+    // The screen lays itself out again before anything is drawn at the new size. Behaviours
+    // not started yet take the new size when they start.
+    makeCurrent();
+    std::vector<Behaviour*> snapshot = behaviours_;
+    for (Behaviour* b : snapshot)
+        if (b->started_ && !b->object()->destroyed_) b->onScreenResize();
+    layout();
+    for (Behaviour* b : snapshot)
+        if (b->started_ && !b->object()->destroyed_) b->afterScreenResize();
+    layout();
 }
 
 void World::layoutObject(Object* o, const ScreenTransform& parentTf, Vec2 parentSize) {

@@ -10,4 +10,5 @@ class PixelCanvas : public cin::Behaviour {
     cin::Ref<cin::CanvasScaler> scaler;
 
     void onStart() override;
+    void onScreenResize() override { onStart(); }
 };

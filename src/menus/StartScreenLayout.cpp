@@ -1,6 +1,7 @@
 // Sizing and placing the start screen's pictures, buttons and captions.
 #include "menus/StartScreenLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/object.h"
@@ -23,13 +24,16 @@ void setFont(const cin::Ref<cin::Text>& label, float product) {
 }  // namespace
 
 void StartScreenLayout::onCreate() {
-    const cin::Vec2 display = cin::screen::size();
+    // In a wide window the screen keeps to a phone-shaped column, which the figures follow.
+    const cin::Vec2 display = cin::screen::menuColumn();
     heightUnit = display.y / 100;
     topPictureHeight = 12.5f * heightUnit;
     bottomPictureHeight = 11.25f * heightUnit;
     widthUnit = display.x / 100;
     shareButtonX = -32.639f * widthUnit;
     squareButtonSide = 6.25f * heightUnit;
+    if (cin::screen::wide())
+        squareButtonSide = std::max(squareButtonSide, cin::screen::kMinControl);
     playButtonY = 5.75f * heightUnit;
     rateButtonX = 31.25f * widthUnit;
     captionWidth = 20.97f * widthUnit;
@@ -41,6 +45,11 @@ void StartScreenLayout::onCreate() {
 void StartScreenLayout::onStart() {
     topLayer = topPicture ? topPicture->object() : nullptr;
     bottomLayer = bottomPicture ? bottomPicture->object() : nullptr;
+    placeAll();
+}
+
+void StartScreenLayout::onScreenResize() {
+    onCreate();
     placeAll();
 }
 

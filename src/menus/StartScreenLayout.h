@@ -41,5 +41,7 @@ class StartScreenLayout : public cin::Behaviour {
 
     void onCreate() override;
     void onStart() override;
+    // The figures again from the new size, then placed as before the first frame.
+    void onScreenResize() override;
     void placeAll();
 };

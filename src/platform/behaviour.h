@@ -23,6 +23,13 @@ class Behaviour : public Component {
     virtual void onDestroy() {}
     // When the pointer enters this object's rectangle (or a child's).
     virtual void onPointerEnter() {}
+    // When the display changes size (a resized window, full screen), for every behaviour that
+    // has started, active or not, in creation order and in the same frame: lay out again as
+    // if the screen had been opened at the new size, keeping what the player has done.
+    virtual void onScreenResize() {}
+    // After the layout pass that follows onScreenResize: screen and board positions are now
+    // those of the new size (for what follows other objects, like lines over tiles).
+    virtual void afterScreenResize() {}
 
     // Runs `fn` after `seconds` of world time; dropped if the object ends first.
     void invoke(std::function<void()> fn, float seconds);

@@ -26,6 +26,9 @@ class CanvasScaler : public Component {
   public:
     Vec2 referenceResolution{720, 1280};
     float matchWidthOrHeight = 0.5f;  // 0 = follow width, 1 = follow height
+    // Fits the whole reference resolution on the screen, whatever its shape: the narrower
+    // side decides (matchWidthOrHeight is then not used).
+    bool fitInside = false;
     // Scale factor for a screen of w by h pixels.
     float scaleFactorFor(float w, float h) const;
 };

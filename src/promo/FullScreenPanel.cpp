@@ -5,5 +5,5 @@
 #include "platform/screen.h"
 
 void FullScreenPanel::onStart() {
-    if (cin::Object* panel = screenPanel.get()) panel->rect.size = cin::screen::size();
+    if (cin::Object* panel = screenPanel.get()) panel->rect.size = cin::screen::menuColumn();
 }

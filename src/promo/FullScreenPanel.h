@@ -9,5 +9,7 @@ class FullScreenPanel : public cin::Behaviour {
     cin::ObjectRef screenPanel;  // the panel that holds the screen, set in the screen layout
 
     // Sets `screenPanel` to the display's width by height, in layout units (one per pixel).
+    // In a wide window, a centred column of a phone's shape at the full height.
     void onStart() override;
+    void onScreenResize() override { onStart(); }
 };

@@ -33,7 +33,7 @@ Adjustment forDisplay(int w, int h) {
 }  // namespace
 
 void MoreGamesGridSizes::onCreate() {
-    const cin::Vec2 size = cin::screen::size();
+    const cin::Vec2 size = cin::screen::menuColumn();
     screenWidth = int(size.x);
     screenHeight = int(size.y);
     cin::GridLayout* grid = gamesGrid.get();

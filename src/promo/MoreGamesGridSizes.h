@@ -14,4 +14,6 @@ class MoreGamesGridSizes : public cin::Behaviour {
     // Records the display size and adjusts `gamesGrid` for it; unknown sizes keep the grid as laid
     // out.
     void onCreate() override;
+    // Starts again from the grid as the screen lays it out for the new size.
+    void onScreenResize() override { onCreate(); }
 };

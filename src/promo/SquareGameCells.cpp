@@ -4,7 +4,7 @@
 #include "platform/screen.h"
 
 void SquareGameCells::onCreate() {
-    const cin::Vec2 size = cin::screen::size();
+    const cin::Vec2 size = cin::screen::menuColumn();
     screenWidth = int(size.x);
     screenHeight = int(size.y);
     if (cin::GridLayout* grid = gamesGrid.get()) {

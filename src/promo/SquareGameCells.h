@@ -13,4 +13,5 @@ class SquareGameCells : public cin::Behaviour {
 
     // Records the display size and sets the cell size to W / 2.5 by W / 2.5.
     void onCreate() override;
+    void onScreenResize() override { onCreate(); }
 };

@@ -10,9 +10,12 @@
 #include "puzzle/BoardGridShape.h"
 #include "puzzle/GameManager.h"
 #include "puzzle/LineDrawer.h"
+#include "puzzle/LineKeeper.h"
 #include "puzzle/MouseOver.h"
 #include "puzzle/PressShrink.h"
 #include "scenes/GameScreenKeys.h"
+#include "scenes/Arrangement.h"
+#include "scenes/ListFit.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/Screens.h"
 
@@ -23,6 +26,12 @@ namespace {
 namespace colors = art::colors;
 
 constexpr Vec2 kReference{720, 1280};
+// A wide window: the board and its margins on the left at the full height, and a column of at
+// least this width on the right for the header, the list and the buttons.
+constexpr float kWideBoardArea = 660;
+constexpr float kWideColumn = 480;
+constexpr Vec2 kWideReference{kWideBoardArea + kWideColumn, kWideBoardArea};
+constexpr float kListY = 352;      // the list panel's middle in the upright design
 constexpr float kBoardSide = 612;  // the frame around the board; the largest board is 588
 constexpr float kBoardY = -74;
 constexpr Vec2 kListSize{660, 224};     // the number list's panel (practice boards resize it)
@@ -31,8 +40,9 @@ constexpr Vec2 kCaptionAnchor{0, -24};  // the practice caption goes 430 units a
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kRim{0.96f, 0.80f, 0.58f, 1};  // the warm rim around the board's dark well
 constexpr Color kWell{0.13f, 0.09f, 0.27f, 1};
-// The ninth found-line colour: the palette's light grey, darkened to show on the cream tiles.
-constexpr Color kNinthLine{0.42f, 0.42f, 0.45f, colors::foundLineAlpha};
+// The ninth found-line colour: a teal that stands apart from the other eight (the palette's
+// grey looked like a disabled control).
+constexpr Color kNinthLine{0.0f, 0.60f, 0.53f, colors::foundLineAlpha};
 
 // A picture that leaves presses to what lies beneath it.
 Object* decoration(const std::string& name, Object* parent, Vec2 size, Vec2 pos, Picture pic,
@@ -85,7 +95,9 @@ Object* makeTile(Object* parent) {
     face->color = colors::tile;
     face->raycastTarget = false;
     auto* text = digit->add<Text>();
-    text->fontSize = std::max(12, int(std::lround(side * 0.56f)));
+    // Small tiles get relatively larger digits, so a big board stays readable.
+    text->fontSize =
+        std::max(12, int(std::lround(std::max(side * 0.56f, std::min(side * 0.72f, 20.0f)))));
     text->bold = true;
     text->color = colors::tileDigit;
     tile->add<MouseOver>();
@@ -112,23 +124,18 @@ Object* popup(const std::string& name, Object* popups, Vec2 panelSize, Object*& 
 }  // namespace
 
 void buildGameScreen(World& w) {
-    // The whole 720 by 1280 design fits the screen; a taller screen gets more room at the top.
-    const Vec2 screen = w.screenSize();
-    const bool wide = screen.x * kReference.y > kReference.x * screen.y;
     Object* canvas = build::canvas("Canvas", -1, kReference, true);
-    canvas->get<CanvasScaler>()->matchWidthOrHeight = wide ? 1.0f : 0.0f;
-    const float halfHeight = wide ? kReference.y / 2 : kReference.x * screen.y / screen.x / 2;
+    canvas->get<CanvasScaler>()->fitInside = true;
+    Arrangement* arrangement = addArrangement(canvas);
 
     ScreenParts parts;
     parts.canvas = canvas;
     parts.background = build::backdrop("Background", canvas, art::backgroundGradient());
-    parts.topBar = decoration("TopBar", canvas, {kReference.x, 112}, {0, halfHeight - 60},
-                              art::roundedRect(), colors::boardBack);
+    parts.topBar = decoration("TopBar", canvas, {kReference.x, 112}, {}, art::roundedRect(),
+                              colors::boardBack);
+    Object* topBar = parts.topBar;
 
-    // The play area keeps its 720 by 1280 design; on a taller screen it rises a little towards
-    // the top bar, which stays at the top edge.
-    Object* content =
-        build::node("Content", canvas, kReference, {0, (halfHeight - kReference.y / 2) * 0.35f});
+    Object* content = build::node("Content", canvas, kReference);
 
     // The level being played.
     Object* header = build::node("Header", content, {400, 64}, {0, 495});
@@ -169,6 +176,7 @@ void buildGameScreen(World& w) {
     grid->constraintCount = 8;
     grid->childAlignment = Alignment::MiddleCenter;
     board->add<BoardGridShape>()->gl = grid;
+    build::node("ListFit", canvas, {0, 0})->add<ListFit>()->list = list;
 
     auto* drawer = build::node("LineDrawer", canvas, {0, 0})->add<LineDrawer>();
     drawer->selectionMaterial = makeMaterial("selection", colors::selectionLine);
@@ -189,6 +197,9 @@ void buildGameScreen(World& w) {
         gm->foundMaterials.push_back(makeMaterial(
             "found" + std::to_string(k + 1), k == 8 ? kNinthLine : colors::foundLineColors[k]));
 
+    // After the controller, so that it notes a line in the frame the controller draws it.
+    build::node("LineKeeper", canvas, {0, 0})->add<LineKeeper>()->board = board;
+
     Object* controls = build::node("Controls", content, {kReference.x, 100}, {0, -470});
     pillButton("ClearButton", controls, {310, 92}, {-170, 0}, art::clearIcon(), "Clear lines",
                colors::buttonSecondary, [gmRef] {
@@ -201,7 +212,7 @@ void buildGameScreen(World& w) {
 
     // Popups draw above the lines, which draw above the board.
     Object* popups = build::canvas("Popups", 1, kReference);
-    popups->get<CanvasScaler>()->matchWidthOrHeight = wide ? 1.0f : 0.0f;
+    popups->get<CanvasScaler>()->fitInside = true;
     parts.popups = popups;
 
     Object* wonPanel = nullptr;
@@ -257,6 +268,50 @@ void buildGameScreen(World& w) {
     addGameScreenMenus(parts, gm);
     addGameScreenAds(parts, gm);
     addGameScreenKeys(parts, gm);
+
+    auto* scaler = canvas->get<CanvasScaler>();
+    arrangement->arrange = [=](Vec2 display) {
+        auto put = [](Object* o, Vec2 pos, float scale) {
+            o->rect.localPosition = {pos.x, pos.y, 0};
+            o->rect.localScale = {scale, scale, 1};
+        };
+        if (display.x <= display.y) {
+            // Upright: the whole 720 by 1280 design fits the screen; a taller screen gets more
+            // room at the top, and the play area rises a little towards the top bar.
+            scaler->referenceResolution = kReference;
+            const bool wider = display.x * kReference.y > kReference.x * display.y;
+            const float halfHeight =
+                wider ? kReference.y / 2 : kReference.x * display.y / display.x / 2;
+            put(topBar, {0, halfHeight - 60}, 1);
+            put(content, {0, (halfHeight - kReference.y / 2) * 0.35f}, 1);
+            put(frame, {0, kBoardY}, 1);
+            put(header, {0, 495}, 1);
+            put(anchor, kListAnchor, 1);
+            put(captionAnchor, kCaptionAnchor, 1);
+            put(controls, {0, -470}, 1);
+            return;
+        }
+        // Wide: the board on the left at the full height (as far as the column beside it
+        // leaves room), the top bar, header, list and buttons in a column on its right.
+        scaler->referenceResolution = kWideReference;
+        const float s = scaler->scaleFactorFor(display.x, display.y);
+        const Vec2 units{display.x / s, display.y / s};
+        put(content, {0, 0}, 1);
+        put(frame, {-units.x / 2 + kWideBoardArea / 2, 0}, 1);
+        const float columnW = units.x - kWideBoardArea;
+        const float cx = -units.x / 2 + kWideBoardArea + columnW / 2;
+        const float k = std::min(columnW / 740, 1.2f);
+        const float top = units.y / 2 - 8;
+        put(topBar, {cx, top - 56 * k}, k);
+        // The header, list and caption keep their places relative to the list's middle.
+        const float listY = top - 112 * k - 8 * k - 175 * k;
+        auto fromList = [&](Vec2 p) { return Vec2{cx + k * p.x, listY + k * (p.y - kListY)}; };
+        put(header, fromList({0, 495}), k);
+        put(anchor, fromList(kListAnchor), k);
+        put(captionAnchor, fromList(kCaptionAnchor), k);
+        put(controls, {cx, -units.y / 2 + 24 + 50 * k}, k);
+    };
+    arrangement->apply(w.screenSize());
 }
 
 }  // namespace cin

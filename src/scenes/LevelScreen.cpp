@@ -61,8 +61,8 @@ Text* levelCard(Object* list, const LevelType& type, Button*& button) {
 
 }  // namespace
 
-void buildLevelScreen(World& w) {
-    Object* canvas = look::fittedCanvas("Canvas", 0, w.screenSize());
+void buildLevelScreen(World&) {
+    Object* canvas = look::fittedCanvas("Canvas", 0);
     ScreenParts parts;
     parts.canvas = canvas;
     parts.background = build::backdrop("Background", canvas, art::backgroundGradient());

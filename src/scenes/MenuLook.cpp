@@ -36,10 +36,9 @@ Object* shadowUnder(Object* parent, float scale) {
 
 }  // namespace
 
-Object* fittedCanvas(const std::string& name, int sortOrder, Vec2 screen) {
+Object* fittedCanvas(const std::string& name, int sortOrder) {
     Object* o = build::canvas(name, sortOrder, kDesign);
-    const bool wide = screen.x * kDesign.y > kDesign.x * screen.y;
-    o->get<CanvasScaler>()->matchWidthOrHeight = wide ? 1.0f : 0.0f;
+    o->get<CanvasScaler>()->fitInside = true;
     return o;
 }
 

@@ -13,8 +13,9 @@ namespace cin::look {
 // The size the menu screens are designed for.
 inline constexpr Vec2 kDesign{1080, 1920};
 
-// A root canvas that fits the whole design size on the screen (the narrower side decides).
-Object* fittedCanvas(const std::string& name, int sortOrder, Vec2 screen);
+// A root canvas that fits the whole design size on the screen (the narrower side decides),
+// at whatever size the screen takes later.
+Object* fittedCanvas(const std::string& name, int sortOrder);
 
 // A panel with a soft shadow; children added to it are drawn on the panel and it takes the
 // presses that land on it.

@@ -34,7 +34,8 @@ constexpr Vec2 kPreview{351, 624};
 
 const Color kWhite{1, 1, 1, 1};
 const Color kClear{1, 1, 1, 0};
-const Color kBar = art::withAlpha(colors::backgroundBottom, 0.94f);
+// Opaque: thumbnails scrolled under the bar must not show through it.
+const Color kBar = colors::backgroundBottom;
 const Color kScrim = art::withAlpha(colors::backgroundBottom, 0.45f);
 const Color kCard{1, 1, 1, 0.10f};
 const Color kShadow{1, 1, 1, 0.55f};
@@ -231,11 +232,11 @@ void addGallerySection(const Section& s, ShopLayout& shop) {
 
 }  // namespace
 
-void buildShopScreen(World& w) {
+void buildShopScreen(World&) {
     ShopLayout shop;
     ScreenParts& parts = shop.parts;
-    parts.canvas = look::fittedCanvas("Canvas", 0, w.screenSize());
-    parts.popups = look::fittedCanvas("Popups", 10, w.screenSize());
+    parts.canvas = look::fittedCanvas("Canvas", 0);
+    parts.popups = look::fittedCanvas("Popups", 10);
     parts.background = build::backdrop("Background", parts.canvas, art::backgroundGradient());
     build::backdrop("Scrim", parts.canvas, {}, kScrim)->get<Image>()->raycastTarget = false;
 

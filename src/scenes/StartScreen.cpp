@@ -13,6 +13,8 @@
 #include "menus/StartScreenControls.h"
 #include "menus/StartScreenLayout.h"
 #include "platform/build.h"
+#include "platform/screen.h"
+#include "scenes/Arrangement.h"
 #include "scenes/EdgeAnchor.h"
 #include "scenes/MenuLook.h"
 #include "scenes/ScreenParts.h"
@@ -137,17 +139,17 @@ Object* barButton(const std::string& name, Object* bar, Picture icon, Color tint
 
 void buildStartScreen(World& w) {
     const Vec2 screen = w.screenSize();
-    const float W = screen.x, H = screen.y;
-    const float u = std::min(W / 1080.0f, H / 1920.0f);  // one unit of a 1080 by 1920 design
 
     // One layout unit per display pixel, which StartScreenLayout's figures are made for.
     Object* canvas = build::canvas("Canvas", 0, screen);
+    // Made first: StartScreenLayout sizes the bars from the width this gives them.
+    Arrangement* arrangement = addArrangement(canvas);
     canvas->add<PixelCanvas>()->scaler = canvas->get<CanvasScaler>();
     ScreenParts parts;
     parts.canvas = canvas;
     parts.background = build::backdrop("Background", canvas, art::backgroundGradient());
     addBackground(parts);
-    parts.popups = look::fittedCanvas("Popups", 10, screen);
+    parts.popups = look::fittedCanvas("Popups", 10);
 
     auto* startUp = build::node("StartUp", canvas, {0, 0})->add<StartScreenControls>();
     auto* nav = build::node("Navigation", canvas, {0, 0})->add<Navigation>();
@@ -155,29 +157,28 @@ void buildStartScreen(World& w) {
     auto* audio = build::node("AUDIO_CON", canvas, {0, 0})->add<SoundSwitch>();
 
     // Top bar: how to play on the left, the social page on the right.
-    Object* top = build::picture("topMG", canvas, {W, 240}, {}, art::roundedRect(), kBar);
+    Object* top = build::picture("topMG", canvas, {screen.x, 240}, {}, art::roundedRect(), kBar);
     top->add<EdgeAnchor>()->edge = EdgeAnchor::Edge::Top;
     parts.topBar = top;
-    const float topSide = 120 * u;
-    look::iconButton("HowToPlayButton", top, topSide, {-W / 2 + topSide, 0},
-                     art::ButtonShape::Round, art::questionIcon(), colors::buttonSecondary,
-                     [startUp] { startUp->toggleHowToPlay(); });
-    look::iconButton("SocialButton", top, topSide, {W / 2 - topSide, 0}, art::ButtonShape::Round,
-                     art::socialIcon(), colors::sky, [startUp] { startUp->openSocialPage(); });
+    Object* howTo = look::iconButton("HowToPlayButton", top, 120, {}, art::ButtonShape::Round,
+                                     art::questionIcon(), colors::buttonSecondary,
+                                     [startUp] { startUp->toggleHowToPlay(); });
+    Object* social =
+        look::iconButton("SocialButton", top, 120, {}, art::ButtonShape::Round, art::socialIcon(),
+                         colors::sky, [startUp] { startUp->openSocialPage(); });
 
     // The emblem and the title.
-    Object* emblem =
-        build::picture("Emblem", canvas, {620 * u, 620 * u}, {0, H * 0.125f}, art::logoBadge());
+    Object* emblem = build::picture("Emblem", canvas, {620, 620}, {}, art::logoBadge());
     emblem->get<Image>()->preserveAspect = true;
     emblem->get<Image>()->raycastTarget = false;
-    Object* title = build::label("Title", canvas, "Cindralo", 92, colors::textLight, {W, 160 * u},
-                                 {0, -H * 0.085f});
+    Object* title = build::label("Title", canvas, "Cindralo", 92, colors::textLight, {});
     title->get<Text>()->bold = true;
-    build::label("Tagline", canvas, "Find the numbers hidden in the grid", int(44 * u),
-                 colors::amber, {W, 80 * u}, {0, -H * 0.085f - 110 * u});
+    Object* tagline = build::label("Tagline", canvas, "Find the numbers hidden in the grid", 44,
+                                   colors::amber, {});
 
     // Bottom bar: share, play and rate.
-    Object* bottom = build::picture("bottomImg", canvas, {W, 216}, {}, art::roundedRect(), kBar);
+    Object* bottom =
+        build::picture("bottomImg", canvas, {screen.x, 216}, {}, art::roundedRect(), kBar);
     bottom->add<EdgeAnchor>()->edge = EdgeAnchor::Edge::Bottom;
     Object* shareButton =
         barButton("ShareButton", bottom, art::shareIcon(), colors::buttonSecondary, "Share",
@@ -198,11 +199,9 @@ void buildStartScreen(World& w) {
 
     // The button group on the right above the bottom bar: the shop and the sound settings
     // slide out of the main button.
-    Object* group = build::node("ButtonGroup", bottom, {0, 0}, {W / 2 - 110 * u, 0});
-    group->rect.localScale = {u, u, 1};
+    Object* group = build::node("ButtonGroup", bottom, {0, 0});
     auto* anchor = group->add<EdgeAnchor>();
     anchor->edge = EdgeAnchor::Edge::Top;
-    anchor->inset = -(436 + 130) * u;
     auto* buttons = group->add<FoldingButtons>();
     buttons->adButton =
         look::iconButton("ShopButton", group, 110, {0, -436}, art::ButtonShape::Round,
@@ -236,6 +235,33 @@ void buildStartScreen(World& w) {
     layout->playText = playCaption->get<Text>();
     layout->rateCaption = rateCaption;
     layout->rateText = rateCaption->get<Text>();
+
+    arrangement->arrange = [=](Vec2 display) {
+        // In a wide window the screen keeps to a phone-shaped column in the middle, and the
+        // controls a player clicks keep a size a mouse can hit.
+        const Vec2 column = screen::menuColumn();
+        const float W = column.x, H = column.y;
+        const float u = std::min(W / 1080.0f, H / 1920.0f);  // one unit of a 1080 by 1920 design
+        const float least = screen::wide() ? screen::kMinControl : 0.0f;
+        top->rect.size.x = display.x;
+        bottom->rect.size.x = display.x;
+        const float topSide = std::max(120 * u, least);
+        for (Object* b : {howTo, social}) b->rect.size = {topSide, topSide};
+        howTo->rect.localPosition = {-W / 2 + topSide, 0, 0};
+        social->rect.localPosition = {W / 2 - topSide, 0, 0};
+        emblem->rect.size = {620 * u, 620 * u};
+        emblem->rect.localPosition = {0, H * 0.125f, 0};
+        title->rect.size = {W, 160 * u};
+        title->rect.localPosition = {0, -H * 0.085f, 0};
+        tagline->rect.size = {W, 80 * u};
+        tagline->rect.localPosition = {0, -H * 0.085f - 110 * u, 0};
+        tagline->get<Text>()->fontSize = int(44 * u);
+        const float groupScale = std::max(u, least / 110);
+        group->rect.localPosition = {W / 2 - 110 * u, 0, 0};
+        group->rect.localScale = {groupScale, groupScale, 1};
+        anchor->inset = -(436 + 130) * groupScale;
+    };
+    arrangement->apply(screen);
 
     addMusicPlayer(parts);
     scene::create("AudioListener")->add<AudioListener>();

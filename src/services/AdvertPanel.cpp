@@ -13,7 +13,6 @@
 #include "platform/object.h"
 #include "platform/os.h"
 #include "platform/scene.h"
-#include "platform/screen.h"
 #include "platform/time.h"
 #include "settings.h"
 
@@ -57,8 +56,7 @@ AdvertPanel* AdvertPanel::open(int game, AdEvents events) {
     root->add<Canvas>()->sortOrder = kAboveEverything;
     auto* scaler = root->add<CanvasScaler>();
     scaler->referenceResolution = kDesign;
-    const Vec2 px = screen::size();
-    scaler->matchWidthOrHeight = px.x * kDesign.y > kDesign.x * px.y ? 1.0f : 0.0f;
+    scaler->fitInside = true;  // and keeps fitting when the window changes size
     scene::keepAcrossLoads(root);
     auto* panel = root->add<AdvertPanel>();
     input::takeKeys(root);

@@ -4,7 +4,6 @@
 #include "assets/Art.h"
 #include "platform/build.h"
 #include "platform/scene.h"
-#include "platform/screen.h"
 
 namespace cin::dialog {
 
@@ -31,8 +30,7 @@ Window open(const std::string& name, Vec2 size) {
     canvas->sortOrder = kAboveEverything;
     auto* scaler = w.root->add<CanvasScaler>();
     scaler->referenceResolution = kDesign;
-    const Vec2 px = screen::size();
-    scaler->matchWidthOrHeight = px.x * kDesign.y > kDesign.x * px.y ? 1.0f : 0.0f;
+    scaler->fitInside = true;  // and keeps fitting when the window changes size
     scene::keepAcrossLoads(w.root);
 
     build::backdrop(name + "Dim", w.root, nullptr, art::colors::overlay);

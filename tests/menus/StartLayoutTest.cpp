@@ -29,25 +29,39 @@ int fontOf(HeadlessApp& app, const std::string& name) {
     return app.find(name)->get<Text>()->fontSize;
 }
 
+void expectFigures(HeadlessApp& app, const Figures& f) {
+    const float w = float(f.width);
+    EXPECT_NEAR(app.find("topMG")->rect.size.x, w, 1e-3);
+    EXPECT_NEAR(app.find("topMG")->rect.size.y, f.topH, 1e-3);
+    EXPECT_NEAR(app.find("bottomImg")->rect.size.x, w, 1e-3);
+    EXPECT_NEAR(app.find("bottomImg")->rect.size.y, f.bottomH, 1e-3);
+    expectRect(app, "ShareButton", {f.shareX, f.rowY}, {f.side, f.side});
+    expectRect(app, "PlayButton", {0, f.playY}, {f.side, f.side});
+    expectRect(app, "RateButton", {f.rateX, f.rowY}, {f.side, f.side});
+    expectRect(app, "ShareButtonCaption", {0, -f.captionH}, {f.captionW, f.captionH});
+    expectRect(app, "PlayButtonCaption", {0, f.playCaptionY}, {f.playCaptionW, f.captionH});
+    expectRect(app, "RateButtonCaption", {0, -f.captionH}, {f.captionW, f.captionH});
+    EXPECT_EQ(fontOf(app, "ShareButtonCaption"), f.shareFont);
+    EXPECT_EQ(fontOf(app, "RateButtonCaption"), f.shareFont);
+    EXPECT_EQ(fontOf(app, "PlayButtonCaption"), f.playFont);
+    EXPECT_EQ(fontOf(app, "Title"), f.titleFont);
+}
+
 TEST_P(StartLayoutTest, FollowsTheDisplaySize) {
     const Figures& f = GetParam();
     auto app = menutest::makeApp(f.width, f.height);
     app->load(1);
-    const float w = float(f.width);
-    EXPECT_NEAR(app->find("topMG")->rect.size.x, w, 1e-3);
-    EXPECT_NEAR(app->find("topMG")->rect.size.y, f.topH, 1e-3);
-    EXPECT_NEAR(app->find("bottomImg")->rect.size.x, w, 1e-3);
-    EXPECT_NEAR(app->find("bottomImg")->rect.size.y, f.bottomH, 1e-3);
-    expectRect(*app, "ShareButton", {f.shareX, f.rowY}, {f.side, f.side});
-    expectRect(*app, "PlayButton", {0, f.playY}, {f.side, f.side});
-    expectRect(*app, "RateButton", {f.rateX, f.rowY}, {f.side, f.side});
-    expectRect(*app, "ShareButtonCaption", {0, -f.captionH}, {f.captionW, f.captionH});
-    expectRect(*app, "PlayButtonCaption", {0, f.playCaptionY}, {f.playCaptionW, f.captionH});
-    expectRect(*app, "RateButtonCaption", {0, -f.captionH}, {f.captionW, f.captionH});
-    EXPECT_EQ(fontOf(*app, "ShareButtonCaption"), f.shareFont);
-    EXPECT_EQ(fontOf(*app, "RateButtonCaption"), f.shareFont);
-    EXPECT_EQ(fontOf(*app, "PlayButtonCaption"), f.playFont);
-    EXPECT_EQ(fontOf(*app, "Title"), f.titleFont);
+    expectFigures(*app, f);
+}
+
+// The same figures once a window opened wide is made this size.
+TEST_P(StartLayoutTest, FollowsTheDisplaySizeAfterAResize) {
+    const Figures& f = GetParam();
+    auto app = menutest::makeApp(1280, 720);
+    app->load(1);
+    app->step(2);
+    app->world().setScreenSize(f.width, f.height);
+    expectFigures(*app, f);
 }
 
 TEST_P(StartLayoutTest, OneLayoutUnitIsOneDisplayPixel) {

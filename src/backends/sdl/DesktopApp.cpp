@@ -140,6 +140,8 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
             relay->tell(url, unlogged);
         }));
     registerScreens(*app->world_);
+    app->placement_ = std::make_unique<WindowPlacement>(app->window_, app->world_->prefs());
+    app->placement_->restore(options.sizeGiven);
     app->updateSizes();
     return app;
 }
@@ -147,6 +149,8 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
 DesktopApp::~DesktopApp() {
     // An opener still running may report after this; nobody is told any more.
     if (notices_) notices_->stop();
+    if (placement_) placement_->remember();
+    placement_.reset();
     // The world's objects and services go first, then what draws, then SDL itself.
     world_.reset();
     tree_.reset();
@@ -173,6 +177,12 @@ bool DesktopApp::handle(const SDL_Event& e) {
         return true;
     }
     if (e.type == wakeEvent_) return true;
+    // The full-screen switch belongs to the window: the game does not see these presses.
+    if (e.type == SDL_KEYDOWN && isFullScreenSwitch(e.key)) {
+        placement_->toggle();
+        redraw_ = true;
+        return true;
+    }
     if (e.type == SDL_WINDOWEVENT) {
         switch (e.window.event) {
             case SDL_WINDOWEVENT_EXPOSED:

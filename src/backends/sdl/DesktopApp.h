@@ -16,6 +16,7 @@
 #include "backends/sdl/PointerInput.h"
 #include "backends/sdl/TextCache.h"
 #include "backends/sdl/TreeRenderer.h"
+#include "backends/sdl/WindowPlacement.h"
 #include "engine/World.h"
 #include "services/FileLog.h"
 
@@ -24,6 +25,7 @@ namespace cin {
 struct DesktopOptions {
     int width = 540;  // window size at the start, in window coordinates
     int height = 960;
+    bool sizeGiven = false;        // otherwise the size the window had when the game last ended
     std::optional<uint64_t> seed;  // none: a new board sequence every run
     std::string prefsFile;         // empty: the user's data directory
     std::string caFile;            // extra certificate authorities for web requests
@@ -72,6 +74,7 @@ class DesktopApp {
     std::unique_ptr<World> world_;
     std::shared_ptr<AddressNoticeRelay> notices_;  // shared with the opener's waiter threads
     PointerInput input_;
+    std::unique_ptr<WindowPlacement> placement_;
     Uint32 wakeEvent_ = 0;
 
     bool closeAsked_ = false;

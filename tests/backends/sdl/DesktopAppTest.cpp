@@ -148,6 +148,57 @@ TEST_F(DesktopAppTest, LayoutFollowsTheWindowSize) {
     EXPECT_EQ(app->world().screenSize(), (Vec2{720, 900}));
 }
 
+// F11 and Alt+Enter switch full screen; the choice and the window's size come back at the
+// next start, stored under keys of their own.
+TEST_F(DesktopAppTest, FullScreenSwitchAndWindowSizeAreKeptForTheNextStart) {
+    auto key = [this](SDL_Keycode sym, Uint16 mod) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = SDL_GetWindowID(app->window());
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+    };
+    auto fullScreen = [this] {
+        return (SDL_GetWindowFlags(app->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    };
+    start();
+    ASSERT_TRUE(run(2));
+    SDL_SetWindowSize(app->window(), 800, 600);
+    ASSERT_TRUE(run(1));
+    key(SDLK_F11, KMOD_NONE);
+    ASSERT_TRUE(run(2));
+    EXPECT_TRUE(fullScreen());
+    EXPECT_EQ(app->world().prefs().getInt("DesktopFullScreen", 0), 1);
+    key(SDLK_RETURN, KMOD_LALT);
+    ASSERT_TRUE(run(2));
+    EXPECT_FALSE(fullScreen());
+    EXPECT_EQ(app->world().prefs().getInt("DesktopFullScreen", 1), 0);
+    // Return alone is the game's key, not the switch.
+    key(SDLK_RETURN, KMOD_NONE);
+    ASSERT_TRUE(run(2));
+    EXPECT_FALSE(fullScreen());
+    key(SDLK_F11, KMOD_NONE);
+    ASSERT_TRUE(run(2));
+    app.reset();
+
+    start();
+    EXPECT_TRUE(fullScreen());
+    // The window's own size, from before full screen, is what it goes back to.
+    EXPECT_EQ(app->world().prefs().getInt("DesktopWindowWidth", 0), 800);
+    EXPECT_EQ(app->world().prefs().getInt("DesktopWindowHeight", 0), 600);
+    key(SDLK_F11, KMOD_NONE);
+    ASSERT_TRUE(run(2));
+    app.reset();
+
+    start();
+    EXPECT_FALSE(fullScreen());
+    int w = 0, h = 0;
+    SDL_GetWindowSize(app->window(), &w, &h);
+    EXPECT_EQ(w, 800);
+    EXPECT_EQ(h, 600);
+}
+
 TEST_F(DesktopAppTest, ClosingTheWindowEndsTheGameWithStatusZero) {
     start();
     ASSERT_TRUE(run(2));
