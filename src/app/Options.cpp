@@ -20,10 +20,12 @@ bool parseSize(const std::string& s, int& w, int& h) {
 std::string usage() {
     return "usage: cindralo [--size WxH] [--seed N] [--prefs FILE] [--feed-endpoint URL]\n"
            "                [--ca-file FILE]                    play in a window\n"
-           "       cindralo --headless --script FILE [--size WxH] [--seed N]\n"
+           "       cindralo --headless --script FILE [--size WxH] [--seed N] [--prefs FILE]\n"
+           "                [--feed-endpoint URL [--ca-file FILE]]\n"
            "                                                    run a scenario, no window\n"
            "       cindralo --screenshot FILE.png [--script FILE] [--size WxH] [--seed N]\n"
-           "                [--prefs FILE]                      the last frame as a picture\n"
+           "                [--prefs FILE] [--feed-endpoint URL [--ca-file FILE]]\n"
+           "                                                    the last frame as a picture\n"
            "       cindralo --version                           the name and version\n"
            "  --verbose  also show the game's log on stderr (it is always kept in\n"
            "             $XDG_STATE_HOME/cindralo/cindralo.log)\n";
@@ -87,6 +89,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     }
     if (!o.script.empty() && !o.headless && o.screenshot.empty()) {
         error = "--script needs --headless or --screenshot FILE.png";
+        return std::nullopt;
+    }
+    // Without a window the only requests are the feed's, and only with an endpoint given.
+    const bool windowless = o.headless || !o.screenshot.empty();
+    if (windowless && !o.caFile.empty() && o.feedEndpoint.empty()) {
+        error =
+            "--ca-file without a window needs --feed-endpoint URL (runs without one are offline)";
         return std::nullopt;
     }
     return o;

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/HeadlessSetup.h"
 #include "app/Options.h"
 #include "assets/FontLocator.h"
 #include "backends/headless/HeadlessApp.h"
@@ -15,7 +16,6 @@
 #include "backends/sdl/Screenshot.h"
 #include "platform/settings_override.h"
 #include "services/FileLog.h"
-#include "services/SqlitePreferenceStore.h"
 #include "version.h"
 
 namespace {
@@ -26,9 +26,8 @@ int runHeadless(const cin::Options& o) {
         std::cerr << "cindralo: cannot read scenario file '" << o.script << "'\n";
         return 2;
     }
-    cin::HeadlessOptions h;
-    h.seed = o.seed.value_or(1);
-    h.echoLog = true;
+    cin::ConsoleLog serviceLog;  // outlives the services that write to it
+    cin::HeadlessOptions h = cin::headlessOptionsFor(o, serviceLog);
     if (o.sizeGiven) {
         h.width = o.width;
         h.height = o.height;
@@ -59,13 +58,10 @@ int runScreenshot(const cin::Options& o) {
             return 2;
         }
     }
-    cin::ConsoleLog storeLog;  // outlives the store that writes to it
-    cin::HeadlessOptions h;
-    h.seed = o.seed.value_or(1);
-    h.echoLog = true;
+    cin::ConsoleLog serviceLog;  // outlives the services that write to it
+    cin::HeadlessOptions h = cin::headlessOptionsFor(o, serviceLog);
     h.width = o.width;
     h.height = o.height;
-    if (!o.prefsFile.empty()) h.prefs = cin::SqlitePreferenceStore::open(o.prefsFile, storeLog);
     cin::HeadlessApp app(std::move(h));
     int status = 0;
     if (!o.script.empty()) {

@@ -20,6 +20,8 @@ HeadlessApp::HeadlessApp(HeadlessOptions options) {
     s.prefs = std::move(options.prefs);
     s.web = std::move(options.web);
     s.os = std::move(options.os);
+    s.ads = std::make_unique<ScriptedAdverts>();
+    s.share = std::make_unique<RecordingShare>();
     // The recorder needs the world, so it is plugged in right after the world exists.
     bool recordOs = !s.os;
     world_ = std::make_unique<World>(std::move(s), options.seed);
@@ -47,6 +49,11 @@ void HeadlessApp::frame(const InputSnapshot& in) {
     world_->makeCurrent();
     world_->frame(in, kStep);
     world_->endOfFrame();
+}
+
+void HeadlessApp::resize(int width, int height) {
+    world_->setScreenSize(width, height);
+    if (world_->activeScreen() >= 0 || world_->loadPending()) step();
 }
 
 void HeadlessApp::load(int screen) {

@@ -1,5 +1,5 @@
 // The headless backend: a world with the game's screens, a fixed-step clock, scripted
-// pointer and keys, and recorders for sound, addresses and the log.
+// pointer, keys and adverts, and recorders for sound, sharing, addresses and the log.
 #pragma once
 
 #include <memory>
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "backends/headless/Recorders.h"
+#include "backends/headless/ScriptedAdverts.h"
 #include "engine/World.h"
 
 namespace cin {
@@ -40,6 +41,13 @@ class HeadlessApp {
     // The recorder, or nullptr when the options plugged in another opener.
     RecordingOs* os() { return os_; }
     PreferenceStore& prefs() { return world_->prefs(); }
+    // The scripted adverts and the share recorder, or nullptr once a test plugged in its own.
+    ScriptedAdverts* adverts() { return dynamic_cast<ScriptedAdverts*>(&world_->ads()); }
+    RecordingShare* shares() { return dynamic_cast<RecordingShare*>(&world_->share()); }
+
+    // The window's resize: the new size reaches the engine the way the desktop loop hands it
+    // over, then (once a screen is up) one frame runs with it, as after the window's event.
+    void resize(int width, int height);
 
     // Loads a screen and runs the frame in which it starts.
     void load(int screen);
@@ -57,6 +65,7 @@ class HeadlessApp {
     void pressAt(Vec2 px);
     void moveTo(Vec2 px);
     void wheel(float steps);
+    Vec2 pointer() const { return pointer_; }
     void key(Key k, KeyModifiers modifiers = {});
 
     // A live object by name, and its centre on the screen in pixels.

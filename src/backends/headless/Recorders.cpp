@@ -1,4 +1,4 @@
-// The headless recorders of sound and operating-system requests.
+// The headless recorders of sound, sharing and operating-system requests.
 #include "backends/headless/Recorders.h"
 
 #include <map>
@@ -17,10 +17,16 @@ void RecordingAudio::play(uint64_t s, const AudioClip& c, bool loop, float) {
     events_.push_back({s, "play", nameOf(c), loop});
 }
 void RecordingAudio::pause(uint64_t s) {
-    events_.push_back({s, "pause", "", false});
+    events_.push_back({s, "pause", clipOf(s), false});
 }
 void RecordingAudio::stop(uint64_t s) {
-    events_.push_back({s, "stop", "", false});
+    events_.push_back({s, "stop", clipOf(s), false});
+}
+
+std::string RecordingAudio::clipOf(uint64_t source) const {
+    for (auto e = events_.rbegin(); e != events_.rend(); ++e)
+        if (e->source == source && e->what == "play") return e->clip;
+    return "";
 }
 void RecordingAudio::playOneShot(uint64_t s, const AudioClip& c, float) {
     events_.push_back({s, "oneshot", nameOf(c), false});
@@ -52,6 +58,11 @@ int RecordingAudio::loopsPlaying() const {
     int n = 0;
     for (auto& [s, on] : state) n += on ? 1 : 0;
     return n;
+}
+
+void RecordingShare::show(const ShareContent& content, std::function<void()> dismissed) {
+    shared_.push_back(content);
+    dismissed();
 }
 
 void RecordingOs::quit(int status) {

@@ -6,6 +6,7 @@
 
 #include "platform/audio.h"
 #include "platform/os.h"
+#include "platform/share.h"
 
 namespace cin {
 
@@ -22,7 +23,7 @@ class RecordingAudio : public AudioOutput {
     struct Event {
         uint64_t source;
         std::string what;  // "play", "pause", "stop", "oneshot"
-        std::string clip;
+        std::string clip;  // for a pause or stop, the clip the source last played
         bool loop;
     };
     const std::vector<Event>& events() const { return events_; }
@@ -35,6 +36,8 @@ class RecordingAudio : public AudioOutput {
     void clear() { events_.clear(); }
 
   private:
+    std::string clipOf(uint64_t source) const;
+
     std::vector<Event> events_;
 };
 
@@ -49,6 +52,16 @@ class RecordingOs : public OsService {
   private:
     World& world_;
     std::vector<std::string> opened_;
+};
+
+// Records what was handed to the share sheet; the sheet is dismissed at once.
+class RecordingShare : public ShareService {
+  public:
+    void show(const ShareContent& content, std::function<void()> dismissed) override;
+    const std::vector<ShareContent>& shared() const { return shared_; }
+
+  private:
+    std::vector<ShareContent> shared_;
 };
 
 }  // namespace cin

@@ -8,15 +8,15 @@
 #include <sstream>
 #include <vector>
 
+#include "backends/headless/ScenarioCommands.h"
+#include "backends/headless/ScenarioError.h"
 #include "platform/ui.h"
 
 namespace cin {
 
 namespace {
 
-struct BadLine {
-    std::string what;
-};
+using BadLine = BadScenarioLine;
 
 std::string trim(const std::string& s) {
     size_t b = s.find_first_not_of(" \t\r");
@@ -67,6 +67,7 @@ Object* needObject(HeadlessApp& app, const std::string& name) {
 ScenarioResult runScenario(HeadlessApp& app, std::istream& in, const std::string& source,
                            std::ostream& out) {
     ScenarioResult result;
+    ScenarioCommands more(app, out);
     std::string raw;
     int lineNo = 0;
     while (std::getline(in, raw)) {
@@ -84,7 +85,7 @@ ScenarioResult runScenario(HeadlessApp& app, std::istream& in, const std::string
                 int w = number<int>(rest.substr(0, x), "a width");
                 int h = number<int>(rest.substr(x + 1), "a height");
                 if (w < 1 || h < 1 || w > 10000 || h > 10000) throw BadLine{"size out of range"};
-                app.world().setScreenSize(w, h);
+                app.resize(w, h);
             } else if (cmd == "load") {
                 if (rest.empty()) throw BadLine{"expected a screen number or name"};
                 bool digits = rest.find_first_not_of("0123456789") == std::string::npos;
@@ -182,11 +183,25 @@ ScenarioResult runScenario(HeadlessApp& app, std::istream& in, const std::string
                         for (auto& u : app.os()->opened()) out << u << "\n";
                 } else if (arg == "screen") {
                     out << app.world().activeScreen() << "\n";
-                } else {
-                    throw BadLine{"print what? (tree [NAME], prefs, log, opened, screen)"};
+                } else if (!more.print(arg, what)) {
+                    throw BadLine{
+                        "print what? (tree [NAME], prefs, log, opened, screen, sounds, shared, "
+                        "rects [NAME])"};
                 }
             } else {
-                throw BadLine{"unknown command '" + cmd + "'"};
+                const std::string where = source + ":" + std::to_string(lineNo);
+                switch (more.run(where, cmd, rest)) {
+                    case ScenarioCommands::Outcome::NotOurs:
+                        throw BadLine{"unknown command '" + cmd + "'"};
+                    case ScenarioCommands::Outcome::Ran:
+                        break;
+                    case ScenarioCommands::Outcome::ExpectationFailed:
+                        result.exitStatus = 1;
+                        break;
+                    case ScenarioCommands::Outcome::RunFailed:
+                        result.exitStatus = 1;
+                        return result;
+                }
             }
         } catch (const BadLine& bad) {
             result.exitStatus = 2;

@@ -15,6 +15,25 @@ nlohmann::json color(const Color& c) {
 nlohmann::json vec2(Vec2 v) {
     return {v.x, v.y};
 }
+const char* alignmentName(Alignment a) {
+    static constexpr const char* kNames[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                             "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                             "LowerLeft",  "LowerCenter",  "LowerRight"};
+    return kNames[int(a)];
+}
+nlohmann::json grid(const GridLayout& g) {
+    nlohmann::json j;
+    j["cellSize"] = vec2(g.cellSize);
+    j["spacing"] = vec2(g.spacing);
+    // A flexible grid fits as many columns as its width holds.
+    if (g.constraint == GridLayout::Constraint::FixedColumnCount)
+        j["columns"] = g.constraintCount;
+    else
+        j["columns"] = "flexible";
+    j["childAlignment"] = alignmentName(g.childAlignment);
+    j["padding"] = g.padding;
+    return j;
+}
 }  // namespace
 
 nlohmann::json dumpObject(const Object& o) {
@@ -37,6 +56,11 @@ nlohmann::json dumpObject(const Object& o) {
         j["fontSize"] = t->fontSize;
     }
     if (auto* tg = o.get<Toggle>()) j["on"] = tg->isOn();
+    if (auto* g = o.get<GridLayout>()) j["grid"] = grid(*g);
+    if (auto* sv = o.get<ScrollView>()) {
+        Object* content = sv->content.get();
+        j["scroll"] = {{"offset", sv->offset}, {"content", content ? content->name() : ""}};
+    }
     if (auto* l = o.get<LineRenderer>()) {
         j["line"] = {{"from", {l->points[0].x, l->points[0].y}},
                      {"to", {l->points[1].x, l->points[1].y}},

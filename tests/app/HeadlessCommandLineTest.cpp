@@ -1,0 +1,136 @@
+// The command line of runs without a window: the preference file kept between runs, options a
+// mode cannot use refused, and the feed requested through the real web service.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "support/HttpsTestServer.h"
+
+namespace cin {
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readAll(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class HeadlessCommandLine : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("cindralo-cli-" + std::to_string(::getpid()) + "-" + info->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    // Writes the scenario and runs the game on it with `options`; `timeout` ends a run that
+    // would hang rather than the test.
+    RunResult run(const std::string& scenario, const std::string& options,
+                  const std::string& environment = "CINDRALO_NETWORK=off") {
+        std::ofstream(path("scenario.txt")) << scenario;
+        const std::string cmd = "env " + environment + " timeout 60 '" +
+                                std::string(CINDRALO_BINARY) + "' --headless --script '" +
+                                path("scenario.txt") + "' " + options + " >'" + path("out.txt") +
+                                "' 2>'" + path("err.txt") + "'";
+        RunResult r;
+        const int status = std::system(cmd.c_str());
+        if (WIFEXITED(status)) r.status = WEXITSTATUS(status);
+        r.out = readAll(dir_ / "out.txt");
+        r.err = readAll(dir_ / "err.txt");
+        return r;
+    }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(HeadlessCommandLine, ThePreferenceFileCarriesValuesFromOneRunToTheNext) {
+    const std::string prefs = "--prefs '" + path("p.sqlite") + "'";
+    const RunResult first = run("set-int L8 7\nset-string LevelType 12x12\n", prefs);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const std::string check = "expect-int L8 7\nexpect-string LevelType 12x12\n";
+    const RunResult second = run(check, prefs);
+    EXPECT_EQ(second.status, 0) << second.out << second.err;
+    // Without the option the store is in memory and starts empty.
+    EXPECT_EQ(run(check, "").status, 1);
+}
+
+struct RefusedCase {
+    const char* options;
+    const char* message;
+};
+
+class RefusedOption : public HeadlessCommandLine,
+                      public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedOption, IsNamedAndEndsTheRunWithTwo) {
+    std::ofstream(path("ca.pem")) << "";
+    std::string options = GetParam().options;
+    const auto at = options.find("CA");
+    if (at != std::string::npos) options.replace(at, 2, "'" + path("ca.pem") + "'");
+    const RunResult r = run("load 1\n", options);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("usage: cindralo"), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WithoutAWindow, RefusedOption,
+    ::testing::Values(RefusedCase{"--ca-file CA",
+                                  "cindralo: --ca-file without a window needs --feed-endpoint URL"},
+                      RefusedCase{
+                          "--screenshot x.png --ca-file CA",
+                          "cindralo: --ca-file without a window needs --feed-endpoint URL"}));
+
+constexpr const char* kFeed =
+    R"({"message":"Data fetched successfully","data":[{"name":"Stacker","package_name":)"
+    R"("com.example.stacker","file":"https://127.0.0.1:1/stacker.png","ios_app":"1"}]})";
+
+TEST_F(HeadlessCommandLine, TheFeedIsAskedForAndTheScreenStaysWhileTheReplyIsShown) {
+    test::HttpsTestServer server;
+    server.Post("/APP/global/api.php", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(kFeed, "application/json");
+    });
+    server.start();
+    const RunResult r = run("load 0\nwait-until-screen 1 4\n",
+                            "--feed-endpoint '" + server.url("/APP/global/api.php") +
+                                "' --ca-file '" + server.caFile() + "'",
+                            "CINDRALO_NETWORK=on");
+    // A usable reply keeps the more-games screen, so the start screen never comes.
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.out.find("scenario.txt:2: screen 1 did not come within 4 s (screen 0 is shown)"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.err.find(std::string("Received: ") + kFeed), std::string::npos) << r.err;
+    ASSERT_TRUE(server.lastRequest());
+    EXPECT_EQ(server.requests().front().body, "platform=android&type=game");
+}
+
+TEST_F(HeadlessCommandLine, AFeedThatCannotBeReachedGivesWayToTheStartScreen) {
+    const RunResult r =
+        run("load 0\nwait-until-screen 1 20\nprint screen\n",
+            "--feed-endpoint https://127.0.0.1:" + std::to_string(test::refusingPort()) +
+                "/APP/global/api.php",
+            "CINDRALO_NETWORK=on");
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(r.out, "1\n");
+    EXPECT_NE(r.err.find("Error While Sending: "), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace cin
