@@ -1,4 +1,4 @@
-// The run's replacement of the promotion feed endpoint, if any.
+// The run's replacements of build settings, if any.
 #include <utility>
 
 #include "platform/settings_override.h"
@@ -11,6 +11,14 @@ std::string& overrideEndpoint() {
     static std::string url;
     return url;
 }
+std::optional<std::string>& overrideStore() {
+    static std::optional<std::string> url;
+    return url;
+}
+std::optional<std::string>& overrideSocial() {
+    static std::optional<std::string> url;
+    return url;
+}
 }  // namespace
 
 std::string feedEndpoint() {
@@ -20,6 +28,22 @@ std::string feedEndpoint() {
 
 void setFeedEndpoint(std::string url) {
     overrideEndpoint() = std::move(url);
+}
+
+std::string storeAddress() {
+    return overrideStore().value_or(settings::kStoreUrl);
+}
+
+std::string socialAddress() {
+    return overrideSocial().value_or(settings::kSocialUrl);
+}
+
+void setStoreAddress(std::optional<std::string> url) {
+    overrideStore() = std::move(url);
+}
+
+void setSocialAddress(std::optional<std::string> url) {
+    overrideSocial() = std::move(url);
 }
 
 }  // namespace cin

@@ -5,10 +5,10 @@
 #include "platform/object.h"
 #include "platform/os.h"
 #include "platform/scene.h"
-#include "settings.h"
+#include "platform/settings_override.h"
 
 void Navigation::onStart() {
-    rateUsUrl = cin::settings::kStoreUrl;
+    rateUsUrl = cin::storeAddress();
 }
 
 void Navigation::onUpdate() {

@@ -1,11 +1,11 @@
 // Showing the share sheet after the frame that pressed the share control.
 #include "menus/ShareInvitation.h"
 
+#include "platform/settings_override.h"
 #include "platform/share.h"
-#include "settings.h"
 
 void ShareInvitation::onStart() {
-    rateUsUrl = cin::settings::kStoreUrl;
+    rateUsUrl = cin::storeAddress();
 }
 
 void ShareInvitation::shareGame() {

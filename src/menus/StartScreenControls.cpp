@@ -4,7 +4,7 @@
 #include "platform/object.h"
 #include "platform/os.h"
 #include "platform/scene.h"
-#include "settings.h"
+#include "platform/settings_override.h"
 
 namespace {
 void flip(const cin::ObjectRef& panel) {
@@ -13,7 +13,7 @@ void flip(const cin::ObjectRef& panel) {
 }  // namespace
 
 void StartScreenControls::onStart() {
-    rateUsUrl = cin::settings::kStoreUrl;
+    rateUsUrl = cin::storeAddress();
 }
 
 void StartScreenControls::play() {
@@ -25,7 +25,7 @@ void StartScreenControls::openRatePage() {
 }
 
 void StartScreenControls::openSocialPage() {
-    cin::os::openUrl(cin::settings::kSocialUrl);
+    cin::os::openUrl(cin::socialAddress());
 }
 
 void StartScreenControls::toggleSettings() {

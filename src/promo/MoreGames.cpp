@@ -12,6 +12,7 @@
 #include "platform/os.h"
 #include "platform/random.h"
 #include "platform/scene.h"
+#include "platform/settings_override.h"
 #include "platform/ui.h"
 #include "platform/web.h"
 #include "promo/FeedRequest.h"
@@ -127,5 +128,5 @@ void MoreGames::openRatePage() {
 }
 
 void MoreGames::openSocialPage() {
-    cin::os::openUrl(cin::settings::kSocialUrl);
+    cin::os::openUrl(cin::socialAddress());
 }

@@ -3,10 +3,10 @@
 
 #include "platform/preferences.h"
 #include "platform/scene.h"
+#include "platform/settings_override.h"
 #include "platform/ui.h"
 #include "puzzle/BoardColors.h"
 #include "puzzle/GameManager.h"
-#include "settings.h"
 #include "state/PrefKeys.h"
 
 using cin::Preferences;
@@ -57,7 +57,7 @@ void GameManager::onStart() {
                 grid->cellSize = {200, 250};
                 grid->childAlignment = cin::Alignment::MiddleCenter;
             }
-    rateUsUrl = cin::settings::kStoreUrl;
+    rateUsUrl = cin::storeAddress();
     cin::scene::keepSingle(current, this);
     // A new board takes the place of any stored one (made for another level, or unreadable).
     if (keeper_ && !resuming) Preferences::DeleteKey(kBoardKey);

@@ -7,15 +7,17 @@
 #include "assets/Art.h"
 #include "platform/build.h"
 #include "platform/lines.h"
+#include "platform/settings_override.h"
 #include "puzzle/BoardGridShape.h"
 #include "puzzle/GameManager.h"
 #include "puzzle/LineDrawer.h"
 #include "puzzle/LineKeeper.h"
 #include "puzzle/MouseOver.h"
 #include "puzzle/PressShrink.h"
-#include "scenes/GameScreenKeys.h"
 #include "scenes/Arrangement.h"
+#include "scenes/GameScreenKeys.h"
 #include "scenes/ListFit.h"
+#include "scenes/PageButtons.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/Screens.h"
 
@@ -239,10 +241,10 @@ void buildGameScreen(World& w) {
              {0, 90});
     textLine("RateNote", ratePanel, "A rating in the store helps a lot.", 28, colors::textMuted,
              {540, 44}, {0, 35}, false);
-    pillButton("RateUsButton", ratePanel, {360, 90}, {0, -50}, art::starIcon(), "Rate us",
-               colors::buttonPrimary, [gmRef] {
-                   if (gmRef) gmRef->rateNow();
-               });
+    Object* rateUs = pillButton("RateUsButton", ratePanel, {360, 90}, {0, -50}, art::starIcon(),
+                                "Rate us", colors::buttonPrimary, [gmRef] {
+                                    if (gmRef) gmRef->rateNow();
+                                });
     pillButton("LaterButton", ratePanel, {250, 80}, {-135, -170}, nullptr, "Later",
                colors::buttonSecondary, [gmRef] {
                    if (gmRef) gmRef->rateLater();
@@ -261,6 +263,9 @@ void buildGameScreen(World& w) {
                           if (Object* r = rateRef.get()) r->setActive(true);
                       });
     rateButton->add<PressShrink>();
+    // Without a store page there is nothing to rate on: neither way to the rating is shown.
+    shownWithAddress(rateUs, storeAddress());
+    shownWithAddress(rateButton, storeAddress());
     decoration("RateButton icon", rateButton, {44, 44}, {0, 2}, art::starIcon(),
                colors::iconOnButton);
 

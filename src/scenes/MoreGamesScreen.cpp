@@ -6,6 +6,7 @@
 #include "menus/PixelCanvas.h"
 #include "platform/build.h"
 #include "platform/screen.h"
+#include "platform/settings_override.h"
 #include "promo/FeedRequest.h"
 #include "promo/FullScreenPanel.h"
 #include "promo/MoreGames.h"
@@ -13,6 +14,7 @@
 #include "promo/SquareGameCells.h"
 #include "scenes/Arrangement.h"
 #include "scenes/MenuLook.h"
+#include "scenes/PageButtons.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/Screens.h"
 
@@ -112,6 +114,7 @@ void buildMoreGamesScreen(World& w) {
                          [moreGames] { moreGames->openRatePage(); });
     Object* facebook = look::textButton("Facebook", panel, {}, {}, "Follow us", 30, colors::sky,
                                         [moreGames] { moreGames->openSocialPage(); });
+    shownWithAddress(facebook, socialAddress());
     Object* next = look::textButton("Next", panel, {}, {}, "Next", 46, colors::buttonPrimary,
                                     [moreGames] { moreGames->goOn(); });
 

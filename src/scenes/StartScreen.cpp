@@ -14,9 +14,11 @@
 #include "menus/StartScreenLayout.h"
 #include "platform/build.h"
 #include "platform/screen.h"
+#include "platform/settings_override.h"
 #include "scenes/Arrangement.h"
 #include "scenes/EdgeAnchor.h"
 #include "scenes/MenuLook.h"
+#include "scenes/PageButtons.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/Screens.h"
 #include "scenes/SelectionSwitchRow.h"
@@ -115,8 +117,9 @@ Object* quitPopup(Object* popups, Navigation* nav) {
         ->bold = true;
     build::label("QuitText", card, "Your progress is saved.", 44, colors::textMuted, {760, 80},
                  {0, 130});
-    look::textButton("QuitRateButton", card, {560, 120}, {0, -10}, "Rate Cindralo", 48,
-                     colors::buttonAccent, [nav] { nav->openRatePage(); });
+    shownWithAddress(look::textButton("QuitRateButton", card, {560, 120}, {0, -10}, "Rate Cindralo",
+                                      48, colors::buttonAccent, [nav] { nav->openRatePage(); }),
+                     storeAddress());
     look::textButton("StayButton", card, {340, 130}, {-190, -200}, "Stay", 52,
                      colors::buttonSecondary, [nav] { nav->stayInGame(); });
     look::textButton("QuitButton", card, {340, 130}, {190, -200}, "Quit", 52, colors::buttonPrimary,
@@ -166,6 +169,7 @@ void buildStartScreen(World& w) {
     Object* social =
         look::iconButton("SocialButton", top, 120, {}, art::ButtonShape::Round, art::socialIcon(),
                          colors::sky, [startUp] { startUp->openSocialPage(); });
+    shownWithAddress(social, socialAddress());
 
     // The emblem and the title.
     Object* emblem = build::picture("Emblem", canvas, {620, 620}, {}, art::logoBadge());
@@ -196,6 +200,7 @@ void buildStartScreen(World& w) {
     glow->setSiblingIndex(0);
     Object* rateButton = barButton("RateButton", bottom, art::starIcon(), colors::buttonAccent,
                                    "Rate", [startUp] { startUp->openRatePage(); });
+    shownWithAddress(rateButton, storeAddress());
 
     // The button group on the right above the bottom bar: the shop and the sound settings
     // slide out of the main button.

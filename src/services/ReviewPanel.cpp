@@ -9,9 +9,9 @@
 #include "platform/object.h"
 #include "platform/os.h"
 #include "platform/scene.h"
+#include "platform/settings_override.h"
 #include "services/DialogParts.h"
 #include "services/ReviewPolicy.h"
-#include "settings.h"
 
 namespace cin {
 
@@ -43,6 +43,8 @@ ReviewPanel* ReviewPanel::open(std::function<void()> closed) {
     Button* rate = dialog::flatButton("ReviewRate", w.card, "Rate", {360, 120}, {200, -240},
                                       [panel] { panel->rate(); });
     dialog::showEnabled(rate, false);
+    // A build without a store page has nowhere to send the rating.
+    if (storeAddress().empty()) rate->object()->setActive(false);
     panel->rateButton_ = rate;
     return panel;
 }
@@ -57,7 +59,7 @@ void ReviewPanel::choose(int stars) {
 void ReviewPanel::rate() {
     if (stars_ == 0) return;
     ReviewPolicy::rated();
-    os::openUrl(settings::kStoreUrl);
+    os::openUrl(storeAddress());
     close();
 }
 
