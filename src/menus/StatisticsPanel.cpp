@@ -10,7 +10,7 @@ void StatisticsPanel::onStart() {
     if (cin::Object* p = panel.get()) p->setActive(false);
 }
 
-void StatisticsPanel::Open() {
+void StatisticsPanel::open() {
     const BoardStatistics stats = BoardStatistics::load();
     for (size_t row = 0; row < completed.size(); ++row) {
         const BoardStatistics::SizeRecord r = stats.size(BoardStatistics::kSides[row]);
@@ -26,6 +26,6 @@ void StatisticsPanel::Open() {
     if (cin::Object* p = panel.get()) p->setActive(true);
 }
 
-void StatisticsPanel::Close() {
+void StatisticsPanel::close() {
     if (cin::Object* p = panel.get()) p->setActive(false);
 }

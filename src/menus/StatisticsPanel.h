@@ -21,6 +21,6 @@ class StatisticsPanel : public cin::Behaviour {
     void onStart() override;
 
     // Handlers of the panel's controls: the record is read afresh each time the panel opens.
-    void Open();
-    void Close();
+    void open();
+    void close();
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "menus/BoardStatistics.h"
+#include "menus/ClosesOnEscape.h"
 #include "menus/StatisticsPanel.h"
 #include "platform/build.h"
 #include "scenes/EdgeAnchor.h"
@@ -35,6 +36,7 @@ void addStatisticsPanel(Object* canvas) {
     Object* card = look::card("StatisticsCard", popup, {900, 1240}, {0, 0});
     auto* panel = build::node("StatisticsPanelBehaviour", canvas, {0, 0})->add<StatisticsPanel>();
     panel->panel = popup;
+    closeOnEscape(popup, [panel] { panel->close(); });
 
     build::label("StatisticsTitle", card, "Your progress", 64, colors::textDark, {800, 100},
                  {0, 510})
@@ -63,11 +65,11 @@ void addStatisticsPanel(Object* canvas) {
     build::label("StatisticsNote", card, "Times count while the board is on screen.", 32,
                  colors::textMuted, {800, 60}, {0, headY - kRowHeight * 8 - 30});
     look::textButton("StatisticsClose", card, {440, 120}, {0, -530}, "Close", 52,
-                     colors::buttonPrimary, [panel] { panel->Close(); });
+                     colors::buttonPrimary, [panel] { panel->close(); });
 
     // Between the level cards and the note at the foot of the screen.
     Object* open = look::textButton("StatisticsButton", canvas, {560, 110}, {}, "Your progress", 46,
-                                    colors::buttonAccent, [panel] { panel->Open(); });
+                                    colors::buttonAccent, [panel] { panel->open(); });
     open->add<EdgeAnchor>()->edge = EdgeAnchor::Edge::Bottom;
     open->get<EdgeAnchor>()->inset = 150;
     // Drawn over everything else on the screen.

@@ -37,6 +37,7 @@ const EscapeCase kEscapeCases[] = {
     // No advert has loaded: the hint shows the not-ready notice.
     {"NoAdPopUp", 3, [](HeadlessApp& a) { clickOn(a, "HintButton"); }, 2},
     {"RateUsPopup", 3, [](HeadlessApp& a) { a.find("RateUsPopup")->setActive(true); }, 2},
+    {"StatisticsPanel", 2, [](HeadlessApp& a) { clickOn(a, "StatisticsButton"); }, 1},
 };
 
 class EscapeTest : public ::testing::TestWithParam<EscapeCase> {};
