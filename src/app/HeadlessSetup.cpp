@@ -7,12 +7,19 @@
 
 namespace cin {
 
-HeadlessOptions headlessOptionsFor(const Options& o, LogSink& serviceLog) {
+HeadlessOptions headlessOptionsFor(const Options& o, LogSink& serviceLog, std::string& refused) {
     HeadlessOptions h;
     h.seed = o.seed.value_or(1);
     h.echoLog = true;
     // Without a file the store stays in memory, so a scenario leaves nothing behind.
-    if (!o.prefsFile.empty()) h.prefs = SqlitePreferenceStore::open(o.prefsFile, serviceLog);
+    if (!o.prefsFile.empty()) {
+        auto opened = SqlitePreferenceStore::open(o.prefsFile, serviceLog, {.refuseForeign = true});
+        if (!opened.store) {
+            refused = opened.refused;
+            return h;
+        }
+        h.prefs = std::move(opened.store);
+    }
     // Without an endpoint the run stays offline and the more-games screen gives way at once.
     if (!o.feedEndpoint.empty()) {
         setFeedEndpoint(o.feedEndpoint);

@@ -1,14 +1,15 @@
 // The game's entry point: reads the options, picks a backend and runs the loop.
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 #include "app/HeadlessSetup.h"
 #include "app/Options.h"
 #include "assets/FontLocator.h"
 #include "backends/headless/HeadlessApp.h"
+#include "backends/headless/ScenarioFile.h"
 #include "backends/headless/ScenarioRunner.h"
 #include "backends/sdl/ConsoleLog.h"
 #include "backends/sdl/DesktopApp.h"
@@ -20,14 +21,27 @@
 
 namespace {
 
+// The scenario file's text in `in`; false, with the reason on stderr, when there is none.
+bool readScript(const std::string& path, std::istringstream& in) {
+    std::string text, error;
+    if (!cin::readScenarioFile(path, text, error)) {
+        std::cerr << "cindralo: " << error << "\n";
+        return false;
+    }
+    in.str(std::move(text));
+    return true;
+}
+
 int runHeadless(const cin::Options& o) {
-    std::ifstream in(o.script);
-    if (!in) {
-        std::cerr << "cindralo: cannot read scenario file '" << o.script << "'\n";
+    std::istringstream in;
+    if (!readScript(o.script, in)) return 2;
+    cin::ConsoleLog serviceLog;  // outlives the services that write to it
+    std::string refused;
+    cin::HeadlessOptions h = cin::headlessOptionsFor(o, serviceLog, refused);
+    if (!refused.empty()) {
+        std::cerr << "cindralo: --prefs: " << refused << "\n";
         return 2;
     }
-    cin::ConsoleLog serviceLog;  // outlives the services that write to it
-    cin::HeadlessOptions h = cin::headlessOptionsFor(o, serviceLog);
     if (o.sizeGiven) {
         h.width = o.width;
         h.height = o.height;
@@ -50,16 +64,15 @@ std::optional<cin::FontFiles> findFonts() {
 int runScreenshot(const cin::Options& o) {
     auto fonts = findFonts();
     if (!fonts) return 1;
-    std::ifstream in;
-    if (!o.script.empty()) {
-        in.open(o.script);
-        if (!in) {
-            std::cerr << "cindralo: cannot read scenario file '" << o.script << "'\n";
-            return 2;
-        }
-    }
+    std::istringstream in;
+    if (!o.script.empty() && !readScript(o.script, in)) return 2;
     cin::ConsoleLog serviceLog;  // outlives the services that write to it
-    cin::HeadlessOptions h = cin::headlessOptionsFor(o, serviceLog);
+    std::string refused;
+    cin::HeadlessOptions h = cin::headlessOptionsFor(o, serviceLog, refused);
+    if (!refused.empty()) {
+        std::cerr << "cindralo: --prefs: " << refused << "\n";
+        return 2;
+    }
     h.width = o.width;
     h.height = o.height;
     cin::HeadlessApp app(std::move(h));
@@ -100,10 +113,11 @@ int runWindow(const cin::Options& o, std::chrono::steady_clock::time_point start
     d.started = started;
     if (!o.feedEndpoint.empty()) cin::setFeedEndpoint(o.feedEndpoint);
     std::string error;
-    auto app = cin::DesktopApp::create(d, error);
+    int failed = 1;
+    auto app = cin::DesktopApp::create(d, error, &failed);
     if (!app) {
         std::cerr << "cindralo: " << error << "\n";
-        return 1;
+        return failed;
     }
     return app->run();
 }

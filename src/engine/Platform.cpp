@@ -55,6 +55,11 @@ void Preferences::Save() {
 void CapturingLog::write(std::string_view line) {
     if (echo_) std::cerr << line << '\n';
     lines_.emplace_back(line);
+    if (lines_.size() > kept_ + kept_ / 8) {
+        const size_t excess = lines_.size() - kept_;
+        lines_.erase(lines_.begin(), lines_.begin() + std::ptrdiff_t(excess));
+        dropped_ += excess;
+    }
 }
 void log::write(std::string_view line) {
     if (World* cur = World::current())
@@ -266,6 +271,13 @@ Pending<WebReply> web::postForm(const std::string& url, const FormFields& fields
         world->post([st, r = std::move(r)]() mutable { st->value = std::move(r); });
     });
     return p;
+}
+void web::detail::postFormThen(const std::string& url, const FormFields& fields,
+                               std::function<std::function<void()>(WebReply)> onReply) {
+    World* world = &w();
+    world->web().postForm(url, fields, [world, onReply = std::move(onReply)](WebReply r) {
+        world->post(onReply(std::move(r)));
+    });
 }
 Pending<PictureReply> web::getPicture(const std::string& url) {
     Pending<PictureReply> p;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,9 +39,37 @@ class WebService {
     virtual bool networkReachable() = 0;
 };
 
+// A form reply with what the caller's reader made of it.
+template <class T>
+struct ReadReply {
+    WebReply reply;
+    T read;
+};
+
 namespace web {
 // Starts the request; the result is set on the main loop, inside a frame.
 Pending<WebReply> postForm(const std::string& url, const FormFields& fields);
+namespace detail {
+// Calls `onReply` where the reply arrives (the service's own thread, for a service that has
+// one) and runs what it returns on the main loop, inside a frame.
+void postFormThen(const std::string& url, const FormFields& fields,
+                  std::function<std::function<void()>(WebReply)> onReply);
+}  // namespace detail
+// As postForm, with `read` run on the reply before the main loop sees it, so that reading a
+// large body costs the game no frame. `read` must not touch the game or the engine.
+template <class T>
+Pending<ReadReply<T>> postFormAndRead(const std::string& url, const FormFields& fields,
+                                      std::function<T(const WebReply&)> read) {
+    Pending<ReadReply<T>> p;
+    auto st = p.state();
+    detail::postFormThen(url, fields, [st, read = std::move(read)](WebReply r) {
+        auto done = std::make_shared<ReadReply<T>>();
+        done->read = read(r);
+        done->reply = std::move(r);
+        return std::function<void()>([st, done] { st->value = std::move(*done); });
+    });
+    return p;
+}
 Pending<PictureReply> getPicture(const std::string& url);
 bool networkReachable();
 }  // namespace web

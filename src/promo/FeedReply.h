@@ -2,6 +2,7 @@
 // them.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,10 +21,15 @@ struct FeedContents {
     std::vector<FeedEntry> data;
 };
 
-// The reply body read by member name: missing members (and null ones) stay empty, members the
-// records do not name are ignored. Nothing when the body is not a JSON object, nests deeper
-// than kMaxFeedDepth, or holds a named member of another type. Needs no engine.
-std::optional<FeedContents> parseFeedReply(std::string_view body);
-
 // Deepest nesting of objects and arrays accepted; the reply itself needs 3.
 inline constexpr int kMaxFeedDepth = 32;
+// Entries read from "data". A card costs a button and an icon request; building 1,000 of them
+// takes half a frame, and no feed lists more than a few dozen games.
+inline constexpr size_t kMaxFeedEntries = 200;
+
+// The reply body read by member name: missing members (and null ones) stay empty, members the
+// records do not name are ignored. Nothing when the body is not a JSON object, nests deeper
+// than kMaxFeedDepth, or holds a named member of another type. Entries past kMaxFeedEntries
+// are not read; `entriesLeftOut`, when given, gets their number. Takes time in proportion to
+// the body's length whatever its shape, and needs no engine, so it may run on any thread.
+std::optional<FeedContents> parseFeedReply(std::string_view body, size_t* entriesLeftOut = nullptr);

@@ -2,6 +2,7 @@
 #include "promo/FeedRequest.h"
 
 #include "platform/log.h"
+#include "platform/log_excerpt.h"
 #include "platform/scene.h"
 #include "platform/settings_override.h"
 #include "platform/web.h"
@@ -11,6 +12,18 @@
 namespace {
 constexpr int kStartScreen = 1;
 constexpr const char* kSuccess = "Data fetched successfully";
+
+// The reply as read on the web service's thread: a reply of a megabyte must not cost a frame.
+struct FeedReading {
+    std::optional<FeedContents> received;
+    size_t entriesLeftOut = 0;
+};
+
+FeedReading readFeed(const cin::WebReply& reply) {
+    FeedReading reading;
+    if (!reply.networkError) reading.received = parseFeedReply(reply.body, &reading.entriesLeftOut);
+    return reading;
+}
 }  // namespace
 
 void FeedRequest::onStart() {
@@ -29,15 +42,17 @@ void FeedRequest::goToStartScreen() {
 
 cin::Routine FeedRequest::postRequest(std::string endpoint) {
     const cin::FormFields form{{"platform", "android"}, {"type", "game"}};
-    cin::WebReply reply = co_await cin::web::postForm(endpoint, form);
+    cin::ReadReply<FeedReading> read =
+        co_await cin::web::postFormAndRead<FeedReading>(endpoint, form, readFeed);
+    const cin::WebReply& reply = read.reply;
     if (reply.networkError) {
-        cin::log::write("Error While Sending: " + reply.error);
+        cin::log::write("Error While Sending: " + cin::log::excerpt(reply.error));
         cin::scene::load(kStartScreen);
         co_return;
     }
-    cin::log::write("Received: " + reply.body);
+    cin::log::write("Received: " + cin::log::excerpt(reply.body));
 
-    std::optional<FeedContents> received = parseFeedReply(reply.body);
+    std::optional<FeedContents>& received = read.read.received;
     if (!received) {
         cin::log::write("promotion feed: the reply is not a usable feed object (HTTP " +
                         std::to_string(reply.status) + ")");
@@ -47,6 +62,12 @@ cin::Routine FeedRequest::postRequest(std::string endpoint) {
         cin::log::write("promotion feed: the reply's message is not \"" + std::string(kSuccess) +
                         "\"; no entries");
         co_return;
+    }
+
+    if (read.read.entriesLeftOut > 0) {
+        cin::log::write("promotion feed: showing the first " + std::to_string(kMaxFeedEntries) +
+                        " entries; " + std::to_string(read.read.entriesLeftOut) +
+                        " more were left out");
     }
 
     const size_t n = received->data.size();

@@ -10,12 +10,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace cin {
@@ -210,6 +212,14 @@ void reply(CurlWebService::Transfer& t, CURLcode code) {
     t.pictureDone(std::move(r));
 }
 
+bool isHttps(const std::string& url) {
+    constexpr std::string_view kScheme = "https://";
+    if (url.size() < kScheme.size()) return false;
+    for (size_t i = 0; i < kScheme.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) return false;
+    return true;
+}
+
 CURLcode configure(CurlWebService::Transfer& t, const CurlWebService::Options& options) {
     CURL* e = t.easy;
     CURLcode rc = CURLE_OK;
@@ -220,7 +230,8 @@ CURLcode configure(CurlWebService::Transfer& t, const CurlWebService::Options& o
     set(CURLOPT_PRIVATE, &t);
     set(CURLOPT_URL, t.url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
-    set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A secure address stays secure: its redirects may not lead to plain http.
+    set(CURLOPT_REDIR_PROTOCOLS_STR, isHttps(t.url) ? "https" : "http,https");
     set(CURLOPT_FOLLOWLOCATION, 1L);
     set(CURLOPT_MAXREDIRS, 3L);
     set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeout.count()));

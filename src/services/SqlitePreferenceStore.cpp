@@ -8,13 +8,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <system_error>
+#include <thread>
 
 #include "engine/MemoryPreferenceStore.h"
 
@@ -53,6 +56,13 @@ constexpr int kKindText = 1;
 constexpr const char* kSynchronous = "PRAGMA synchronous=NORMAL";
 // A second running copy of the game holds the write lock for microseconds at a time.
 constexpr int kBusyTimeoutMs = 2000;
+// How long opening keeps trying a store that another copy of the game holds (while it creates
+// the store or switches its journal mode, which SQLite's busy wait does not cover).
+constexpr int kOpenWaitMs = 5000;
+constexpr int kOpenRetryMs = 20;
+// "PRAGMA application_id" of the game's stores ("CNDR"), so another program's SQLite file at
+// the store's path is told apart from ours.
+constexpr int32_t kApplicationId = 0x434E4452;
 
 struct DbCloser {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -63,19 +73,27 @@ struct StmtFinalizer {
 using DbPtr = std::unique_ptr<sqlite3, DbCloser>;
 using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
 
-// What went wrong with a file: its contents (move it aside), or its surroundings (leave it be).
-enum class Fault { none, badFile, unavailable };
+// What went wrong with a file: its contents (move it aside), another program's database (leave
+// it to that program), another copy of the game holding it for now (try again), or its
+// surroundings (leave it be).
+enum class Fault { none, badFile, foreign, busy, unavailable };
 
 struct Attempt {
     DbPtr db;
     StmtPtr upsert;
     StmtPtr remove;
+    StmtPtr dataVersion;
     Values values;
     std::string journalMode;
     std::vector<std::string> skippedRows;
     bool failed = false;
+    bool busy = false;
     std::string why;
 };
+
+bool isBusy(int rc) {
+    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+}
 
 struct Verdict {
     Fault fault = Fault::none;
@@ -171,8 +189,33 @@ Verdict inspect(const std::string& path) {
             rc = run(raw, kHasTable, [&](sqlite3_stmt*) { hasTable = true; });
         }
         if (rc == SQLITE_OK && hasTable) rc = run(raw, kProbe);
+        int64_t applicationId = 0;
+        std::vector<std::string> tables;
+        if (rc == SQLITE_OK) {
+            rc = run(raw, "PRAGMA application_id",
+                     [&](sqlite3_stmt* s) { applicationId = sqlite3_column_int64(s, 0); });
+        }
+        if (rc == SQLITE_OK) {
+            rc = run(raw, "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name",
+                     [&](sqlite3_stmt* s) { tables.push_back(columnText(s, 0)); });
+        }
+        if (rc == SQLITE_OK) {
+            // Ours when marked so; a store of an earlier version has our table and no mark, and an
+            // empty database holds nothing to lose.
+            if (applicationId != 0 && applicationId != kApplicationId) {
+                return {Fault::foreign, "it is another program's database (application id " +
+                                            std::to_string(applicationId) + ")"};
+            }
+            if (applicationId == 0 && !hasTable && !tables.empty()) {
+                std::string names;
+                for (const auto& t : tables) names += (names.empty() ? "" : ", ") + t;
+                if (names.size() > 200) names = names.substr(0, 200) + "...";
+                return {Fault::foreign, "it is another program's database (tables " + names + ")"};
+            }
+        }
     }
     if (rc == SQLITE_OK) return {};
+    if (isBusy(rc)) return {Fault::busy, sqlite3_errstr(rc)};
     // A hot journal or a missing -shm needs write access to settle; the real open will see.
     if ((rc & 0xff) == SQLITE_READONLY) return {};
     return {classify(rc, path), db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc)};
@@ -198,7 +241,19 @@ Attempt attempt(const std::string& path) {
                  [&](sqlite3_stmt* s) { a.journalMode = columnText(s, 0); });
     }
     if (rc == SQLITE_OK) rc = run(raw, kSynchronous);
+    // The table and the mark go in together, so a store is never seen half made.
+    if (rc == SQLITE_OK) rc = run(raw, "BEGIN IMMEDIATE");
     if (rc == SQLITE_OK) rc = run(raw, kSchema);
+    int64_t applicationId = 0;
+    if (rc == SQLITE_OK) {
+        rc = run(raw, "PRAGMA application_id",
+                 [&](sqlite3_stmt* s) { applicationId = sqlite3_column_int64(s, 0); });
+    }
+    if (rc == SQLITE_OK && applicationId != kApplicationId) {
+        rc = run(raw, ("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str());
+    }
+    if (rc == SQLITE_OK) rc = run(raw, "COMMIT");
+    if (rc != SQLITE_OK && raw != nullptr && !sqlite3_get_autocommit(raw)) run(raw, "ROLLBACK");
     if (rc == SQLITE_OK) rc = run(raw, kLoad, [&](sqlite3_stmt* s) { loadRow(s, a); });
     if (rc == SQLITE_OK) {
         sqlite3_stmt* upsert = nullptr;
@@ -210,11 +265,42 @@ Attempt attempt(const std::string& path) {
         rc = sqlite3_prepare_v3(raw, kDelete, -1, SQLITE_PREPARE_PERSISTENT, &remove, nullptr);
         a.remove.reset(remove);
     }
+    if (rc == SQLITE_OK) {
+        sqlite3_stmt* version = nullptr;
+        rc = sqlite3_prepare_v3(raw, "PRAGMA data_version", -1, SQLITE_PREPARE_PERSISTENT, &version,
+                                nullptr);
+        a.dataVersion.reset(version);
+    }
     if (rc != SQLITE_OK) {
         a.failed = true;
+        a.busy = isBusy(rc);
         a.why = a.db ? sqlite3_errmsg(a.db.get()) : sqlite3_errstr(rc);
     }
     return a;
+}
+
+// The values of a store that cannot be written: read through a read-only connection, and failing
+// that (a WAL store in a directory where its -shm cannot be made) as an unchanging file.
+bool readOnlyValues(const std::string& path, Attempt& a) {
+    for (const bool immutable : {false, true}) {
+        sqlite3* raw = nullptr;
+        const std::string name = immutable ? "file:" + path + "?immutable=1" : path;
+        const int flags = SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0);
+        int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+        const DbPtr db(raw);
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+            sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            bool hasTable = false;
+            rc = run(raw, kHasTable, [&](sqlite3_stmt*) { hasTable = true; });
+            a.values.clear();
+            a.skippedRows.clear();
+            if (rc == SQLITE_OK && hasTable)
+                rc = run(raw, kLoad, [&](sqlite3_stmt* s) { loadRow(s, a); });
+        }
+        if (rc == SQLITE_OK) return true;
+    }
+    return false;
 }
 
 // Renames the store and its -wal and -shm files to "<path>.corrupt-<unix time>[-N]", a name none
@@ -252,9 +338,23 @@ bool moveAside(const std::string& path, std::string& aside, std::string& why) {
 
 std::unique_ptr<PreferenceStore> SqlitePreferenceStore::open(const std::string& path,
                                                              LogSink& log) {
-    auto memoryOnly = [&log](const std::string& why) -> std::unique_ptr<PreferenceStore> {
+    return open(path, log, OpenOptions{}).store;
+}
+
+SqlitePreferenceStore::Opened SqlitePreferenceStore::open(const std::string& path, LogSink& log,
+                                                          const OpenOptions& options) {
+    Opened opened;
+    auto memoryOnly = [&log, &opened](const std::string& why) -> Opened {
         log.warn("Preferences: " + why + "; keeping preferences in memory for this run");
-        return std::make_unique<MemoryPreferenceStore>();
+        opened.store = std::make_unique<MemoryPreferenceStore>();
+        return std::move(opened);
+    };
+    // A file the player named that is not a store of ours is theirs to sort out: nothing is
+    // moved or changed, and the game does not start on it.
+    auto refuse = [&opened, &options](const std::string& why) -> std::optional<Opened> {
+        if (!options.refuseForeign) return std::nullopt;
+        opened.refused = why;
+        return std::move(opened);
     };
     if (path.empty()) return memoryOnly("no place to keep them (neither XDG_DATA_HOME nor HOME)");
     std::error_code ec;
@@ -269,44 +369,136 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::open(const std::string& 
     }
     const std::string where = file.string();
 
-    const Verdict verdict = inspect(where);
-    if (verdict.fault == Fault::unavailable) {
-        return memoryOnly("cannot use " + where + " (" + verdict.why + ")");
+    // Opening a FIFO would wait for a writer, and a device is no place for a store.
+    struct stat st {};
+    if (stat(where.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        const std::string why = where + " is not a regular file";
+        if (auto r = refuse(why)) return std::move(*r);
+        return memoryOnly(why);
     }
-    if (verdict.fault == Fault::badFile) {
-        const std::string bad = where + " is unreadable (" + verdict.why + ")";
-        std::string aside;
-        std::string why;
-        if (!moveAside(where, aside, why)) return memoryOnly(bad + " and " + why);
-        log.warn("Preferences: " + bad + "; kept it as " + aside + " and started a fresh store");
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kOpenWaitMs);
+    for (;;) {
+        const bool late = std::chrono::steady_clock::now() >= deadline;
+        const Verdict verdict = inspect(where);
+        if (verdict.fault == Fault::busy && !late) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kOpenRetryMs));
+            continue;
+        }
+        if (verdict.fault == Fault::busy || verdict.fault == Fault::unavailable) {
+            return memoryOnly("cannot use " + where + " (" + verdict.why + ")");
+        }
+        if (verdict.fault == Fault::foreign || verdict.fault == Fault::badFile) {
+            std::string what = where;
+            what += verdict.fault == Fault::foreign ? " is not a store of this game: "
+                                                    : " is unreadable (";
+            what += verdict.why;
+            if (verdict.fault == Fault::badFile) what += ")";
+            if (verdict.fault == Fault::foreign)
+                if (auto r = refuse(what)) return std::move(*r);
+            std::string aside;
+            std::string failure;
+            if (!moveAside(where, aside, failure)) {
+                what += " and ";
+                what += failure;
+                return memoryOnly(what);
+            }
+            std::string line = "Preferences: ";
+            line += what;
+            line += "; kept it as ";
+            line += aside;
+            line += " and started a fresh store";
+            log.warn(line);
+        }
+        Attempt a = attempt(where);
+        if (a.failed && a.busy && !late) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kOpenRetryMs));
+            continue;
+        }
+        if (a.failed && a.busy) {
+            return memoryOnly("cannot use " + where + " (" + a.why + ", still after " +
+                              std::to_string(kOpenWaitMs / 1000) + " s)");
+        }
+        if (a.failed) {
+            // Progress that can be read is shown and played from, even where it cannot be kept.
+            Attempt read;
+            if (!nameTaken(where) || !readOnlyValues(where, read))
+                return memoryOnly("cannot use " + where + " (" + a.why + ")");
+            for (const auto& row : read.skippedRows) {
+                std::string skipped = "Preferences: ignored the stored row " + row;
+                skipped += " in " + where;
+                log.write(skipped);
+            }
+            std::string line = "Preferences: cannot write " + where;
+            line += " (";
+            line += a.why;
+            line +=
+                "); playing from its saved values, and changes are kept only until the game ends";
+            log.warn(line);
+            opened.notice = "Progress cannot be saved: " + where +
+                            " cannot be written. This game's progress lasts until you close it.";
+            auto memory = std::make_unique<MemoryPreferenceStore>();
+            for (auto& [key, value] : read.values) {
+                if (const auto* i = std::get_if<int32_t>(&value))
+                    memory->setInt(key, *i);
+                else
+                    memory->setString(key, std::get<std::string>(value));
+            }
+            opened.store = std::move(memory);
+            return opened;
+        }
+        if (a.journalMode != "wal") {
+            log.write("Preferences: " + where + " runs in journal mode \"" + a.journalMode +
+                      "\" instead of WAL; every change still commits at once");
+        }
+        for (const auto& row : a.skippedRows) {
+            std::string line = "Preferences: ignored the stored row " + row;
+            line += " in " + where;
+            log.write(line);
+        }
+        opened.store = std::unique_ptr<PreferenceStore>(new SqlitePreferenceStore(
+            a.db.release(), a.upsert.release(), a.remove.release(), a.dataVersion.release(),
+            std::move(a.values), log));
+        return opened;
     }
-    Attempt a = attempt(where);
-    if (a.failed) return memoryOnly("cannot use " + where + " (" + a.why + ")");
-    if (a.journalMode != "wal") {
-        log.write("Preferences: " + where + " runs in journal mode \"" + a.journalMode +
-                  "\" instead of WAL; every change still commits at once");
-    }
-    for (const auto& row : a.skippedRows) {
-        std::string line = "Preferences: ignored the stored row " + row;
-        line += " in " + where;
-        log.write(line);
-    }
-    return std::unique_ptr<PreferenceStore>(new SqlitePreferenceStore(
-        a.db.release(), a.upsert.release(), a.remove.release(), std::move(a.values), log));
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(sqlite3* db, sqlite3_stmt* upsert,
-                                             sqlite3_stmt* remove, Values values, LogSink& log)
-    : db_(db), upsert_(upsert), remove_(remove), values_(std::move(values)), log_(log) {}
+                                             sqlite3_stmt* remove, sqlite3_stmt* dataVersion,
+                                             Values values, LogSink& log)
+    : db_(db),
+      upsert_(upsert),
+      remove_(remove),
+      dataVersion_(dataVersion),
+      values_(std::move(values)),
+      log_(log) {
+    othersWrote();  // takes the version the values were loaded at
+}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
     try {
         retryUnwritten();
+        if (!unwritten_.empty()) {
+            log_.warn("Preferences: " + std::to_string(unwritten_.size()) +
+                      " changed values could not be stored before the game ended (" +
+                       sqlite3_errmsg(db_) + ")");
+        }
     } catch (...) {  // nothing more can be done while closing
     }
-    sqlite3_finalize(upsert_);
+    sqlite3_finalize(dataVersion_);
     sqlite3_finalize(remove_);
+    sqlite3_finalize(upsert_);
     sqlite3_close_v2(db_);
+}
+
+bool SqlitePreferenceStore::othersWrote() {
+    const int rc = sqlite3_step(dataVersion_);
+    const sqlite3_int64 version = rc == SQLITE_ROW ? sqlite3_column_int64(dataVersion_, 0) : -1;
+    sqlite3_reset(dataVersion_);
+    // When the version cannot be read, the write goes ahead: a needless write beats a lost one.
+    const bool changed = version < 0 || version != seenDataVersion_;
+    seenDataVersion_ = version;
+    return changed;
 }
 
 int32_t SqlitePreferenceStore::getInt(const std::string& key, int32_t fallback) const {
@@ -323,24 +515,37 @@ std::string SqlitePreferenceStore::getString(const std::string& key) const {
     return v != nullptr ? *v : std::string();
 }
 
+bool SqlitePreferenceStore::unchanged(const std::string& key, const Value& value) {
+    auto it = values_.find(key);
+    if (it == values_.end() || it->second != value) return false;
+    // Unchanged here; but another copy of the game may have stored something else since, and
+    // then what this copy remembers is out of date for every key.
+    if (!othersWrote()) return true;
+    reloadValues();
+    it = values_.find(key);
+    return it != values_.end() && it->second == value;
+}
+
+void SqlitePreferenceStore::reloadValues() {
+    Attempt fresh;
+    if (run(db_, kLoad, [&](sqlite3_stmt* s) { loadRow(s, fresh); }) != SQLITE_OK) return;
+    for (const auto& key : unwritten_) fresh.values[key] = values_.at(key);  // not stored yet
+    for (const auto& key : unremoved_) fresh.values.erase(key);              // not removed yet
+    values_ = std::move(fresh.values);
+}
+
 void SqlitePreferenceStore::setInt(const std::string& key, int32_t value) {
-    auto [it, inserted] = values_.try_emplace(key, value);
-    if (!inserted) {
-        const auto* old = std::get_if<int32_t>(&it->second);
-        if (old != nullptr && *old == value) return;
-        it->second = value;
-    }
-    persist(it->first, it->second);
+    if (unchanged(key, Value(value))) return;
+    auto& stored = values_[key];
+    stored = value;
+    persist(key, stored);
 }
 
 void SqlitePreferenceStore::setString(const std::string& key, const std::string& value) {
-    auto [it, inserted] = values_.try_emplace(key, value);
-    if (!inserted) {
-        const auto* old = std::get_if<std::string>(&it->second);
-        if (old != nullptr && *old == value) return;
-        it->second = value;
-    }
-    persist(it->first, it->second);
+    if (unchanged(key, Value(value))) return;
+    auto& stored = values_[key];
+    stored = value;
+    persist(key, stored);
 }
 
 void SqlitePreferenceStore::deleteKey(const std::string& key) {

@@ -92,4 +92,28 @@ TEST(FeedReplyTest, AcceptsNestingUpToTheLimitInIgnoredMembers) {
     EXPECT_FALSE(parseFeedReply(body));
 }
 
+TEST(FeedReplyTest, ReadsTheFirstEntriesUpToTheCapAndCountsTheRestUnread) {
+    std::string body = R"({"message":"m","data":[)";
+    for (size_t i = 0; i < kMaxFeedEntries + 50; ++i)
+        body += (i == 0 ? "" : ",") + std::string(R"({"name":"n)") + std::to_string(i) + "\"}";
+    // Past the cap entries are not read, so their types do not matter either.
+    body += R"(,"not an entry",{"name":5}],"extra":1})";
+    size_t leftOut = 0;
+    auto r = parseFeedReply(body, &leftOut);
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->data.size(), kMaxFeedEntries);
+    EXPECT_EQ(r->data.front().name, "n0");
+    EXPECT_EQ(r->data.back().name, "n" + std::to_string(kMaxFeedEntries - 1));
+    EXPECT_EQ(leftOut, 52u);
+}
+
+TEST(FeedReplyTest, AMemberGivenTwiceCountsOnce) {
+    auto r = parseFeedReply(
+        R"({"message":"a","data":[{"name":"x"}],"message":"b","data":[{"name":"y","name":"z"}]})");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->message, "b");
+    ASSERT_EQ(r->data.size(), 1u);
+    EXPECT_EQ(r->data[0].name, "z");
+}
+
 }  // namespace

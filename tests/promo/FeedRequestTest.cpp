@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ui.h"
+#include "promo/FeedReply.h"
 #include "promo/FeedRequest.h"
 #include "promo/FeedScreenTest.h"
 #include "settings.h"
@@ -50,7 +51,10 @@ TEST_F(FeedRequestTest, PostsTheFormAndFillsTheArraysInReplyOrder) {
               (Strings{"games.maker.alpha", "games.maker.beta", "games.maker.gamma"}));
     EXPECT_EQ(FeedRequest::gameIosIds, (Strings{"id100", "id200", "id300"}));
     EXPECT_EQ(FeedRequest::gameIcons, (Strings{"", "", ""}));
-    EXPECT_EQ(logLinesStartingWith("Received: "), Strings{"Received: " + feedBody(three)});
+    const Strings received = logLinesStartingWith("Received: ");
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].rfind("Received: " + feedBody(three).substr(0, 200), 0), 0u)
+        << received[0];
     EXPECT_EQ(app->world().activeScreen(), 0);
 }
 
@@ -78,6 +82,44 @@ TEST_F(FeedRequestTest, AnHttpErrorStatusIsReadLikeAnyOtherReply) {
     ASSERT_TRUE(stepUntilFeedHandled());
     EXPECT_EQ(buttonNames().size(), 3u);
     EXPECT_EQ(FeedRequest::gameNames.size(), 3u);
+}
+
+TEST_F(FeedRequestTest, SeventyThousandEntriesCostNoLongFrameAndTheFirst200AreShown) {
+    std::string body = R"({"message":"Data fetched successfully","data":[)";
+    for (int i = 0; i < 70000; ++i) body += i == 0 ? R"({"name":"x"})" : R"(,{"name":"x"})";
+    body += "]}";
+    ASSERT_LT(body.size(), CurlWebService::kMaxReplyBytes);
+    answer(200, body);
+    startGame();
+    app->resetFrameClock();
+    ASSERT_TRUE(stepUntilFeedHandled());
+    // Every button asks for its (empty) icon address, and each failure comes back as a line.
+    ASSERT_TRUE(
+        stepUntil([this] { return logLinesStartingWith("icon ").size() == kMaxFeedEntries; }));
+    app->step(10);
+
+    EXPECT_LT(app->longestFrameMs(), 33.0) << "one frame a player would see stutter";
+    EXPECT_EQ(FeedRequest::gameNames.size(), kMaxFeedEntries);
+    EXPECT_EQ(buttonNames().size(), kMaxFeedEntries);
+    EXPECT_EQ(logLinesStartingWith("promotion feed: showing the first 200 entries; 69800 more"),
+              Strings{"promotion feed: showing the first 200 entries; 69800 more were left out"});
+    EXPECT_EQ(app->world().activeScreen(), 0);
+}
+
+TEST_F(FeedRequestTest, TheReceivedLineQuotesAShortVisibleExcerptOfTheBody) {
+    std::string body("<html>\0\xff\x1b[2J\r\nCaf\xc3\xa9 ", 20);
+    body += std::string(900000, 'z');
+    answer(502, body);
+    startGame();
+    ASSERT_TRUE(stepUntilFeedHandled());
+
+    const Strings received = logLinesStartingWith("Received: ");
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_LT(received[0].size(), 400u);
+    EXPECT_EQ(received[0].rfind("Received: <html>\\x00\\xFF\\x1B[2J\\x0D\\x0ACaf\xc3\xa9 zzz", 0),
+              0u)
+        << received[0];
+    EXPECT_NE(received[0].find("... (900020 bytes)"), std::string::npos) << received[0];
 }
 
 struct NoEntries {

@@ -180,6 +180,9 @@ class CurlWebServiceTest : public ::testing::Test {
         server_.Post("/to-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/hostname", 307);
         });
+        server_.Post(R"(/to-http/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_redirect("http://127.0.0.1:" + std::string(req.matches[1]) + "/feed", 307);
+        });
         server_.Post("/to-ftp", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("ftp://127.0.0.1/feed.json", 307);
         });
@@ -318,6 +321,16 @@ TEST_F(CurlWebServiceTest, FailuresToGetAReplyAreNetworkErrors) {
         res.set_content("hello", "text/plain");
     });
     stranger.start();
+    // A plain http server that a secure address's redirect must not reach.
+    httplib::Server plain;
+    int plainRequests = 0;
+    plain.Post("/feed", [&plainRequests](const httplib::Request&, httplib::Response& res) {
+        ++plainRequests;
+        res.set_content("insecure", "text/plain");
+    });
+    const int plainPort = plain.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(plainPort, 0);
+    std::thread plainThread([&plain] { plain.listen_after_bind(); });
     const std::string refused = "https://127.0.0.1:" + std::to_string(test::refusingPort()) + "/";
     const std::vector<Case> cases = {
         {"connection refused", refused, "onnect"},
@@ -332,6 +345,8 @@ TEST_F(CurlWebServiceTest, FailuresToGetAReplyAreNetworkErrors) {
         {"four redirects", server_.url("/hop/4"), "redirect"},
         {"redirect to file", server_.url("/to-file"), "file"},
         {"redirect to ftp", server_.url("/to-ftp"), "ftp"},
+        {"redirect from https to http", server_.url("/to-http/" + std::to_string(plainPort)),
+         "http"},
         {"file address", "file:///etc/hostname", "file"},
     };
     for (const auto& c : cases) {
@@ -344,6 +359,9 @@ TEST_F(CurlWebServiceTest, FailuresToGetAReplyAreNetworkErrors) {
         EXPECT_LT(std::chrono::steady_clock::now() - started, 3s) << c.what;
     }
     EXPECT_TRUE(stranger.requests().empty());
+    plain.stop();
+    plainThread.join();
+    EXPECT_EQ(plainRequests, 0) << "the form went out over plain http";
 }
 
 TEST_F(CurlWebServiceTest, FollowsUpToThreeRedirects) {

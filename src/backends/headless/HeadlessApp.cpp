@@ -1,6 +1,9 @@
 // The headless backend's frames and pointer scripting.
 #include "backends/headless/HeadlessApp.h"
 
+#include <time.h>
+
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -45,10 +48,20 @@ std::unique_ptr<HeadlessApp> HeadlessApp::withScreen(World::ScreenBuilder build,
     return app;
 }
 
+namespace {
+double threadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+}  // namespace
+
 void HeadlessApp::frame(const InputSnapshot& in) {
+    const double started = threadCpuMs();
     world_->makeCurrent();
     world_->frame(in, kStep);
     world_->endOfFrame();
+    longestFrameMs_ = std::max(longestFrameMs_, threadCpuMs() - started);
 }
 
 void HeadlessApp::resize(int width, int height) {

@@ -77,6 +77,11 @@ class HeadlessApp {
     nlohmann::json tree(const Object* root = nullptr) const;
     nlohmann::json preferences() const;
 
+    // The frame clock: the main thread's processor time spent in the longest frame since the
+    // last reset, in milliseconds. Processor time, so a busy machine does not inflate it.
+    double longestFrameMs() const { return longestFrameMs_; }
+    void resetFrameClock() { longestFrameMs_ = 0; }
+
   private:
     void frame(const InputSnapshot& in);
 
@@ -86,6 +91,7 @@ class HeadlessApp {
     std::unique_ptr<World> world_;
     Vec2 pointer_{};
     bool held_ = false;
+    double longestFrameMs_ = 0;
 };
 
 }  // namespace cin

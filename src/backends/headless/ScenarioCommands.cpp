@@ -43,7 +43,7 @@ double decimal(const std::string& text, const char* what, double lowest, double 
         v > highest) {
         char range[64];
         std::snprintf(range, sizeof range, " (%g to %g)", lowest, highest);
-        throw BadScenarioLine{std::string("expected ") + what + range + ", got '" + text + "'"};
+        throw BadScenarioLine{std::string("expected ") + what + range + ", got " + quote(text)};
     }
     return v;
 }
@@ -53,7 +53,7 @@ int screenNumber(World& world, const std::string& text) {
     const char* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, n);
     if (text.empty() || ec != std::errc() || p != end)
-        throw BadScenarioLine{"expected a screen number, got '" + text + "'"};
+        throw BadScenarioLine{"expected a screen number, got " + quote(text)};
     if (!world.hasScreen(n)) throw BadScenarioLine{"no screen " + text};
     return n;
 }
@@ -69,7 +69,7 @@ Vec2 pixel(const std::string& text, const std::string& command) {
 Object& objectNamed(HeadlessApp& app, const std::string& name) {
     if (name.empty()) throw BadScenarioLine{"expected an object name"};
     Object* o = app.find(name);
-    if (!o) throw BadScenarioLine{"no object named '" + name + "'"};
+    if (!o) throw BadScenarioLine{"no object named " + quote(name)};
     return *o;
 }
 

@@ -41,24 +41,42 @@ T number(const std::string& s, const char* what) {
     T v{};
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || p != s.data() + s.size())
-        throw BadLine{std::string("expected ") + what + ", got '" + s + "'"};
+        throw BadLine{std::string("expected ") + what + ", got " + quote(s)};
     return v;
 }
+
+constexpr double kMaxSeconds = 3600;
 
 double seconds(const std::string& s) {
     try {
         size_t used = 0;
         double v = std::stod(s, &used);
-        if (used == s.size() && v >= 0 && v <= 3600) return v;
+        if (used == s.size() && v >= 0 && v <= kMaxSeconds) return v;
     } catch (const std::exception&) {
     }
-    throw BadLine{"expected seconds (0 to 3600), got '" + s + "'"};
+    throw BadLine{"expected seconds (0 to 3600), got " + quote(s)};
+}
+
+// A number of frames, bounded as `wait` is: at most an hour of frames.
+int frameCount(const std::string& s) {
+    constexpr int kMaxFrames = int(kMaxSeconds * 60);
+    int64_t v = -1;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size() || v < 0 || v > kMaxFrames)
+        throw BadLine{"expected a frame count (0 to " + std::to_string(kMaxFrames) + "), got " +
+                      quote(s)};
+    return int(v);
+}
+
+// A key or text set by a scenario need not be UTF-8; JSON output shows such bytes as U+FFFD.
+std::string printable(const nlohmann::json& j) {
+    return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 Object* needObject(HeadlessApp& app, const std::string& name) {
     if (name.empty()) throw BadLine{"expected an object name"};
     Object* o = app.find(name);
-    if (!o) throw BadLine{"no object named '" + name + "'"};
+    if (!o) throw BadLine{"no object named " + quote(name)};
     return o;
 }
 
@@ -91,15 +109,16 @@ ScenarioResult runScenario(HeadlessApp& app, std::istream& in, const std::string
                 bool digits = rest.find_first_not_of("0123456789") == std::string::npos;
                 if (digits) {
                     int n = number<int>(rest, "a screen number");
-                    if (!app.world().hasScreen(n)) throw BadLine{"no screen " + rest};
+                    if (!app.world().hasScreen(n))
+                        throw BadLine{"no screen " + log::excerpt(rest, 200)};
                     app.load(n);
                 } else {
                     if (!app.world().hasScreen(rest))
-                        throw BadLine{"no screen named '" + rest + "'"};
+                        throw BadLine{"no screen named " + quote(rest)};
                     app.load(rest);
                 }
             } else if (cmd == "step") {
-                app.step(rest.empty() ? 1 : number<int>(rest, "a frame count"));
+                app.step(rest.empty() ? 1 : frameCount(rest));
             } else if (cmd == "wait") {
                 app.stepSeconds(seconds(rest));
             } else if (cmd == "press") {
@@ -130,8 +149,8 @@ ScenarioResult runScenario(HeadlessApp& app, std::istream& in, const std::string
                 }
                 std::optional<Key> k = keyNamed(name);
                 if (!k)
-                    throw BadLine{"unknown key '" + rest +
-                                  "' (escape, return, space, tab, up, down, left, right, up-left, "
+                    throw BadLine{"unknown key " + quote(rest) +
+                                  " (escape, return, space, tab, up, down, left, right, up-left, "
                                   "up-right, down-left, down-right, f11, a to z)"};
                 app.key(*k, modifiers);
             } else if (cmd == "set-int") {
@@ -164,19 +183,21 @@ ScenarioResult runScenario(HeadlessApp& app, std::istream& in, const std::string
                     actual = t ? t->text : "";
                 }
                 if (actual != value) {
-                    out << source << ":" << lineNo << ": expected " << key << " = '" << value
-                        << "', found '" << actual << "'\n";
+                    out << source << ":" << lineNo << ": expected " << log::excerpt(key, 200)
+                        << " = " << quote(value) << ", found " << quote(actual) << "\n";
                     result.exitStatus = 1;
                 }
             } else if (cmd == "print") {
                 std::string what;
                 std::string arg = firstWord(rest, what);
                 if (arg == "tree") {
-                    out << (what.empty() ? app.tree() : app.tree(needObject(app, what))).dump(2)
+                    out << printable(what.empty() ? app.tree() : app.tree(needObject(app, what)))
                         << "\n";
                 } else if (arg == "prefs") {
-                    out << app.preferences().dump(2) << "\n";
+                    out << printable(app.preferences()) << "\n";
                 } else if (arg == "log") {
+                    if (size_t dropped = app.log().dropped())
+                        out << "(" << dropped << " earlier log lines dropped)\n";
                     for (auto& l : app.log().lines()) out << l << "\n";
                 } else if (arg == "opened") {
                     if (app.os())
@@ -192,7 +213,7 @@ ScenarioResult runScenario(HeadlessApp& app, std::istream& in, const std::string
                 const std::string where = source + ":" + std::to_string(lineNo);
                 switch (more.run(where, cmd, rest)) {
                     case ScenarioCommands::Outcome::NotOurs:
-                        throw BadLine{"unknown command '" + cmd + "'"};
+                        throw BadLine{"unknown command " + quote(cmd)};
                     case ScenarioCommands::Outcome::Ran:
                         break;
                     case ScenarioCommands::Outcome::ExpectationFailed:

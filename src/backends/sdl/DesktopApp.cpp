@@ -15,6 +15,7 @@
 #include "backends/sdl/MixerAudio.h"
 #include "backends/sdl/RendererChoice.h"
 #include "backends/sdl/SdlClipboard.h"
+#include "backends/sdl/StopSignals.h"
 #include "backends/sdl/WakingWebService.h"
 #include "scenes/Screens.h"
 #include "services/CurlWebService.h"
@@ -66,7 +67,8 @@ bool invisibleDriverByDefault() {
 
 }  // namespace
 
-std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, std::string& error) {
+std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, std::string& error,
+                                               int* failureStatus) {
     std::unique_ptr<DesktopApp> app(new DesktopApp(options));
     // The pictures and sounds are made on other cores while SDL starts; the first frame takes
     // each from the cache or waits for the one still being made.
@@ -76,6 +78,10 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
     });
     // A click that brings the window forward is also a click in the game.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The game catches SIGTERM and SIGINT itself: SDL's own handlers stay away when the signals
+    // were ignored at start.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    catchStopSignals();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = windowError("SDL video");
         return nullptr;
@@ -119,7 +125,19 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
         options.prefsFile.empty() ? defaultPreferencesPath() : options.prefsFile;
     if (prefsPath.empty())
         app->log_.warn("no home or data directory: progress is kept only until the game ends");
-    s.prefs = SqlitePreferenceStore::open(prefsPath, app->log_);
+    SqlitePreferenceStore::OpenOptions storeOptions;
+    storeOptions.refuseForeign = !options.prefsFile.empty();
+    auto opened = SqlitePreferenceStore::open(prefsPath, app->log_, storeOptions);
+    if (!opened.store) {
+        error = "--prefs: " + opened.refused;
+        if (failureStatus) *failureStatus = 2;
+        return nullptr;
+    }
+    if (!opened.notice.empty()) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Cindralo", opened.notice.c_str(),
+                                 app->window_);
+    }
+    s.prefs = std::move(opened.store);
     s.audio = std::make_unique<MixerAudio>(app->log_);
     CurlWebService::Options web;
     web.caFile = options.caFile;
@@ -208,7 +226,7 @@ bool DesktopApp::step(bool& idle) {
     inputArrived_ = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) inputArrived_ |= handle(e);
-    if (closeAsked_) {
+    if (closeAsked_ || stopSignalled()) {
         world_->requestQuit(0);
         return false;
     }

@@ -39,8 +39,10 @@ struct DesktopOptions {
 
 class DesktopApp {
   public:
-    // Opens the window and the services. On failure returns nullptr with a one-line reason.
-    static std::unique_ptr<DesktopApp> create(const DesktopOptions& options, std::string& error);
+    // Opens the window and the services. On failure returns nullptr with a one-line reason, and
+    // sets `failureStatus` (when given) to 2 for options naming something unusable.
+    static std::unique_ptr<DesktopApp> create(const DesktopOptions& options, std::string& error,
+                                              int* failureStatus = nullptr);
     ~DesktopApp();
     DesktopApp(const DesktopApp&) = delete;
     DesktopApp& operator=(const DesktopApp&) = delete;

@@ -81,7 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, ScenarioErrors,
     ::testing::Values(
         BadLine{"load 1\njump\n", "test.txt:2: unknown command 'jump'"},
-        BadLine{"step x\n", "test.txt:1: expected a frame count, got 'x'"},
+        BadLine{"step x\n", "test.txt:1: expected a frame count (0 to 216000), got 'x'"},
+        BadLine{"step -5\n", "test.txt:1: expected a frame count (0 to 216000), got '-5'"},
+        BadLine{"step 2147483647\n",
+                "test.txt:1: expected a frame count (0 to "
+                "216000), got '2147483647'"},
         BadLine{"load 9\n", "test.txt:1: no screen 9"},
         BadLine{"load Nowhere\n", "test.txt:1: no screen named 'Nowhere'"},
         BadLine{"load 1\nclick Missing Button\n", "test.txt:2: no object named 'Missing Button'"},
@@ -92,6 +96,45 @@ INSTANTIATE_TEST_SUITE_P(
                 "up, down, left, right, up-left, up-right, down-left, down-right, "
                 "f11, a to z)"},
         BadLine{"size 10by20\n", "test.txt:1: expected WIDTHxHEIGHT"}));
+
+TEST(ScenarioRunner, AHugeLineIsQuotedInTwoHundredBytesOnOneLine) {
+    const std::string huge = "\x01" + std::string(10'000'000, 'x');
+    for (const std::string& script : {huge + "\n", "click " + huge + "\n", "step " + huge + "\n"}) {
+        auto r = run("load 1\n" + script);
+        EXPECT_EQ(r.exitStatus, 2);
+        EXPECT_LT(r.error.size(), 300u) << r.error.substr(0, 300);
+        EXPECT_NE(r.error.find("'\\x01xxx"), std::string::npos) << r.error.substr(0, 300);
+        EXPECT_NE(r.error.find("... (10000001 bytes)'"), std::string::npos)
+            << r.error.substr(0, 300);
+    }
+}
+
+TEST(ScenarioRunner, PrintsPrefsWhoseKeysAndTextsAreNotUtf8) {
+    std::string out;
+    auto r = run("set-int L8\xff 4\nset-string Level\xfe \xc3\nprint prefs\nprint tree\n", &out);
+    EXPECT_EQ(r.exitStatus, 0) << r.error;
+    EXPECT_NE(out.find("\"L8\xEF\xBF\xBD\": 4"), std::string::npos) << out.substr(0, 300);
+}
+
+TEST(ScenarioRunner, PrintLogShowsTheLastLinesAndHowManyWereDropped) {
+    HeadlessApp app;
+    for (size_t i = 0; i < CapturingLog::kDefaultKept * 3; ++i)
+        app.log().write("line " + std::to_string(i));
+    std::istringstream in("print log\n");
+    std::ostringstream out;
+    ASSERT_EQ(runScenario(app, in, "test.txt", out).exitStatus, 0);
+    const std::string text = out.str();
+    const size_t kept = app.log().lines().size();
+    EXPECT_GE(kept, CapturingLog::kDefaultKept);
+    EXPECT_LE(kept, CapturingLog::kDefaultKept * 9 / 8);
+    EXPECT_EQ(text.rfind("(" + std::to_string(CapturingLog::kDefaultKept * 3 - kept) +
+                             " earlier log lines dropped)\nline ",
+                         0),
+              0u)
+        << text.substr(0, 200);
+    EXPECT_NE(text.find("line " + std::to_string(CapturingLog::kDefaultKept * 3 - 1) + "\n"),
+              std::string::npos);
+}
 
 }  // namespace
 }  // namespace cin
