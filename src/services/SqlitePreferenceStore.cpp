@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -305,6 +306,24 @@ bool readOnlyValues(const std::string& path, Attempt& a) {
 
 // Renames the store and its -wal and -shm files to "<path>.corrupt-<unix time>[-N]", a name none
 // of the three has yet; RENAME_NOREPLACE keeps that true even against a racing process.
+// A write-ahead log that SQLite would throw away unread: a file at the store's "-wal" name that
+// is not empty and does not start with the log's magic number. Only a log that no game has open
+// is looked at: a live one always has its "-shm" index beside it (SQLite makes the index before
+// the log's first bytes and removes both when the last game closes the store).
+bool damagedLog(const std::string& store, uintmax_t& bytes) {
+    const std::string wal = store + "-wal";
+    struct stat st {};
+    if (stat(wal.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) return false;
+    if (nameTaken(store + "-shm")) return false;
+    bytes = uintmax_t(st.st_size);
+    std::ifstream in(wal, std::ios::binary);
+    unsigned char head[4] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return true;
+    const uint32_t magic = uint32_t(head[0]) << 24 | uint32_t(head[1]) << 16 |
+                           uint32_t(head[2]) << 8 | uint32_t(head[3]);
+    return magic != 0x377f0682 && magic != 0x377f0683;
+}
+
 bool moveAside(const std::string& path, std::string& aside, std::string& why) {
     const std::string stamp = path + ".corrupt-" + std::to_string(std::time(nullptr));
     for (int n = 0; n < 1000; ++n) {
@@ -375,6 +394,19 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::open(const std::string& pat
         const std::string why = where + " is not a regular file";
         if (auto r = refuse(why)) return std::move(*r);
         return memoryOnly(why);
+    }
+
+    // SQLite would discard a damaged log without a word; it is kept aside, and said so, instead.
+    if (uintmax_t bytes = 0; damagedLog(where, bytes)) {
+        const std::string wal = where + "-wal";
+        const std::string aside = wal + ".damaged-" + std::to_string(std::time(nullptr));
+        std::string line = "Preferences: " + wal + " is no write-ahead log (" +
+                           std::to_string(bytes) + " bytes); ";
+        if (renameat2(AT_FDCWD, wal.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+            line += "kept it as " + aside + " and opened the store without it";
+        else
+            line += "SQLite ignores it (it cannot be moved: " + errnoText(errno) + ")";
+        log.warn(line);
     }
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kOpenWaitMs);
@@ -456,9 +488,9 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::open(const std::string& pat
             line += " in " + where;
             log.write(line);
         }
-        opened.store = std::unique_ptr<PreferenceStore>(new SqlitePreferenceStore(
-            a.db.release(), a.upsert.release(), a.remove.release(), a.dataVersion.release(),
-            std::move(a.values), log));
+        opened.store = std::unique_ptr<PreferenceStore>(
+            new SqlitePreferenceStore(a.db.release(), a.upsert.release(), a.remove.release(),
+                                      a.dataVersion.release(), std::move(a.values), log));
         return opened;
     }
 }
@@ -481,7 +513,7 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
         if (!unwritten_.empty()) {
             log_.warn("Preferences: " + std::to_string(unwritten_.size()) +
                       " changed values could not be stored before the game ended (" +
-                       sqlite3_errmsg(db_) + ")");
+                      sqlite3_errmsg(db_) + ")");
         }
     } catch (...) {  // nothing more can be done while closing
     }

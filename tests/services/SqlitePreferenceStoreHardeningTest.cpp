@@ -281,6 +281,32 @@ TEST_F(StoreHardeningTest, AStoreOfAnEarlierVersionIsAdoptedAndMarked) {
     EXPECT_TRUE(log_.lines().empty()) << testing::PrintToString(log_.lines());
 }
 
+TEST_F(StoreHardeningTest, ADamagedWriteAheadLogIsKeptAsideAndSaidSo) {
+    SqlitePreferenceStore::open(path_, log_)->setInt("L8", 17);
+    {
+        std::ofstream wal(path_ + "-wal", std::ios::binary);
+        wal << std::string(100, '\xff');
+    }
+    CapturingLog log(false);
+    auto store = SqlitePreferenceStore::open(path_, log);
+    EXPECT_EQ(store->getInt("L8", 0), 17);
+    bool said = false;
+    for (const auto& line : log.lines())
+        said = said ||
+               line.find("-wal is no write-ahead log (100 bytes); kept it as") != std::string::npos;
+    EXPECT_TRUE(said);
+    size_t kept = 0;
+    for (const auto& entry : fs::directory_iterator(dir_))
+        kept += entry.path().filename().string().rfind("prefs.sqlite-wal.damaged-", 0) == 0 &&
+                fs::file_size(entry.path()) == 100;
+    EXPECT_EQ(kept, 1u);
+    // A sound log is the store's own business and is never touched.
+    store->setInt("L8", 18);
+    CapturingLog quiet(false);
+    EXPECT_EQ(SqlitePreferenceStore::open(path_, quiet)->getInt("L8", 0), 18);
+    for (const auto& line : quiet.lines()) EXPECT_EQ(line.find("write-ahead"), std::string::npos);
+}
+
 TEST_F(StoreHardeningTest, AFifoAtThePathIsRefusedAtOnce) {
     ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0);
     auto store = SqlitePreferenceStore::open(path_, log_);
