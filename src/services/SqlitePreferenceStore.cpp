@@ -180,10 +180,15 @@ Verdict inspect(const std::string& path) {
         sqlite3_extended_result_codes(raw, 1);
         sqlite3_busy_timeout(raw, kBusyTimeoutMs);
         sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // One read transaction for every look, so that another game creating the store at the
+        // same moment is seen wholly before or wholly after (its table and mark come together).
+        // Closing the connection ends it.
+        rc = run(raw, "BEGIN");
         std::string check;
-        rc = run(raw, "PRAGMA quick_check", [&](sqlite3_stmt* s) {
-            if (check.empty()) check = columnText(s, 0);
-        });
+        if (rc == SQLITE_OK)
+            rc = run(raw, "PRAGMA quick_check", [&](sqlite3_stmt* s) {
+                if (check.empty()) check = columnText(s, 0);
+            });
         if (rc == SQLITE_OK && check != "ok") return {Fault::badFile, "integrity check: " + check};
         bool hasTable = false;
         if (rc == SQLITE_OK) {
@@ -315,6 +320,11 @@ bool damagedLog(const std::string& store, uintmax_t& bytes) {
     struct stat st {};
     if (stat(wal.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) return false;
     if (nameTaken(store + "-shm")) return false;
+    // Beside a file that is no database, the log goes aside with it as part of a damaged store.
+    std::ifstream db(store, std::ios::binary);
+    char format[16] = {};
+    if (!db.read(format, sizeof format) || std::string(format, 15) != "SQLite format 3")
+        return false;
     bytes = uintmax_t(st.st_size);
     std::ifstream in(wal, std::ios::binary);
     unsigned char head[4] = {};
@@ -396,7 +406,8 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::open(const std::string& pat
         return memoryOnly(why);
     }
 
-    // SQLite would discard a damaged log without a word; it is kept aside, and said so, instead.
+    // SQLite would discard a damaged log without a word; it is kept aside, and said so,
+    // instead.
     if (uintmax_t bytes = 0; damagedLog(where, bytes)) {
         const std::string wal = where + "-wal";
         const std::string aside = wal + ".damaged-" + std::to_string(std::time(nullptr));
