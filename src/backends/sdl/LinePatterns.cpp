@@ -110,8 +110,8 @@ class Builder {
 
 PatternInk patternInk(SDL_Color line) {
     const int luma = (line.r * 299 + line.g * 587 + line.b * 114) / 1000;
-    if (luma > 110) return {SDL_Color{150, 150, 150, 255}, SDL_BLENDMODE_MOD};
-    return {SDL_Color{105, 105, 105, 255}, SDL_BLENDMODE_ADD};
+    if (luma > 110) return {SDL_Color{165, 165, 165, 255}, SDL_BLENDMODE_MOD};
+    return {SDL_Color{95, 95, 95, 255}, SDL_BLENDMODE_ADD};
 }
 
 void appendPattern(LineMesh& mesh, Vec2 a, Vec2 b, float width, int pattern, SDL_Color ink) {
