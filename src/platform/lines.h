@@ -21,6 +21,10 @@ inline Material makeMaterial(std::string name, Color c) {
     return std::make_shared<MaterialData>(MaterialData{std::move(name), c});
 }
 
+// Found lines can carry a pattern besides their colour, so lines are told apart without colour.
+// 0 is plain; 1 to kLinePatternCount name the patterns, each unlike the others.
+inline constexpr int kLinePatternCount = 9;
+
 class LineRenderer : public Component {
   public:
     static constexpr float kDefaultWidth = 0.3f;
@@ -29,6 +33,7 @@ class LineRenderer : public Component {
     float endWidth = kDefaultWidth;
     int capVertices = 0;  // vertices of each round end cap
     Material material;
+    int pattern = 0;  // 0 plain, else 1 to kLinePatternCount
 };
 
 }  // namespace cin

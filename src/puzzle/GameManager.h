@@ -133,6 +133,10 @@ class GameManager : public cin::Behaviour {
     // A selection found new numbers; its line took the colour of list position `colour`.
     void noteFind(int32_t colour);
     void drawFoundLines(const std::vector<FoundLine>& lines);
+    // Marks list entry `k`, found by a line of list position `colour`'s colour.
+    void markFound(int32_t k, int32_t colour);
+    // The colour of the kept line that joins entry `k`'s ends, or `k`'s own without one.
+    int32_t colourOfFind(int32_t k) const;
     void countPlayTime();
     // Appends a run of `digit` tiles from `start` in steps of `step` to the three lists.
     void addNumber(int32_t start, int32_t step, int32_t digit);

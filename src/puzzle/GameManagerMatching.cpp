@@ -1,5 +1,6 @@
 // The match test, level completion and progress, the next board, and the rate-us popup.
 #include <string>
+#include <vector>
 
 #include "menus/EffectPlayer.h"
 #include "menus/ReviewPrompt.h"
@@ -10,6 +11,7 @@
 #include "puzzle/BoardColors.h"
 #include "puzzle/GameManager.h"
 #include "puzzle/LineDrawer.h"
+#include "state/PatternKeys.h"
 #include "state/PrefKeys.h"
 
 using cin::Preferences;
@@ -29,6 +31,7 @@ void GameManager::matchSelection(int32_t /*diff*/) {
     bool removed = false;
     const int32_t before = foundCount;
     int32_t colour = 0;
+    std::vector<int32_t> newlyFound;
     for (size_t k = 0; k < labelTexts_.size() && k < numberStarts.size(); ++k) {
         const bool forward = selectionStart == numberStarts[k] && selectionEnd == numberEnds[k];
         const bool backward = selectionStart == numberEnds[k] && selectionEnd == numberStarts[k];
@@ -38,6 +41,7 @@ void GameManager::matchSelection(int32_t /*diff*/) {
         if (label && label->color == board::kUnfound) {
             playEffect(found);
             ++foundCount;
+            newlyFound.push_back(int32_t(k));
         } else {
             playEffect(wrong);
             // A number found before: its new line goes, once however many entries it matches.
@@ -71,6 +75,9 @@ void GameManager::matchSelection(int32_t /*diff*/) {
     }
     if (selectionMatched) {
         LineDrawer::recolourNewestLine(lastFoundMaterial);
+        LineDrawer::patternNewestLine(line_patterns::on() ? line_patterns::forColour(colour) : 0);
+        // Every entry this line found takes the line's colour, the last one matched.
+        for (int32_t k : newlyFound) markFound(k, colour);
     } else {
         playEffect(wrong);
         LineDrawer::removeNewestLine();

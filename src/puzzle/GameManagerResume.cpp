@@ -13,6 +13,7 @@
 #include "puzzle/BoardColors.h"
 #include "puzzle/GameManager.h"
 #include "puzzle/LineDrawer.h"
+#include "state/PatternKeys.h"
 #include "state/PrefKeys.h"
 
 using cin::Preferences;
@@ -75,6 +76,8 @@ void GameManager::showBoard(const Board& b) {
             label->color = b.numbers[k].found ? board::kFound : board::kUnfound;
     foundCount = b.foundCount;
     foundLines_ = b.lines;
+    for (size_t k = 0; k < b.numbers.size(); ++k)
+        if (b.numbers[k].found) markFound(int32_t(k), colourOfFind(int32_t(k)));
     secondsPlayed_ = b.secondsPlayed;
     // Lines join tile centres, which the layout places once the screen has started.
     if (!b.lines.empty()) invoke([this, lines = b.lines] { drawFoundLines(lines); }, 0.0f);
@@ -97,6 +100,7 @@ void GameManager::drawFoundLines(const std::vector<FoundLine>& lines) {
         drawer->endSelectionLine();
         if (l.colour >= 0 && size_t(l.colour) < foundMaterials.size())
             LineDrawer::recolourNewestLine(foundMaterials[size_t(l.colour)]);
+        LineDrawer::patternNewestLine(line_patterns::on() ? line_patterns::forColour(l.colour) : 0);
         next = std::max(next, lineNumber(l.name) + 1);
     }
     // New lines get names of their own.

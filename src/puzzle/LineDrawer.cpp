@@ -155,6 +155,11 @@ void LineDrawer::recolourNewestLine(const cin::Material& m) {
         if (cin::LineRenderer* l = selectionLinesShown.back().get()) l->material = m;
 }
 
+void LineDrawer::patternNewestLine(int pattern) {
+    if (!selectionLinesShown.empty())
+        if (cin::LineRenderer* l = selectionLinesShown.back().get()) l->pattern = pattern;
+}
+
 void LineDrawer::clearLines() {
     while (!selectionLines.empty()) {
         if (cin::LineRenderer* l = selectionLines.back().get()) cin::scene::destroy(l->object());

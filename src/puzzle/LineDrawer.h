@@ -52,6 +52,8 @@ class LineDrawer : public cin::Behaviour {
     static void removeNewestHintLine();
     // Gives the newest selection line the colour of a found number.
     static void recolourNewestLine(const cin::Material& m);
+    // Gives the newest selection line a pattern (0 for none).
+    static void patternNewestLine(int pattern);
     // Destroys every selection line, newest first.
     static void clearLines();
 

@@ -27,9 +27,16 @@ namespace colors = art::colors;
 constexpr float kTopBarHeight = 200;
 constexpr float kPageWidth = 996;
 constexpr Vec2 kThumb{216, 384};  // the wallpapers' own 9:16
+// A strip under each picture holds its tick, which would otherwise hide part of the artwork.
+constexpr float kFoot = 88;
+constexpr Vec2 kCell{kThumb.x, kThumb.y + kFoot};
 constexpr Vec2 kThumbSpacing{44, 42};
 constexpr float kThumbInset = 9;  // between a thumbnail's shadow and its picture
 constexpr float kBadge = 66;
+// The picture's place in its cell: at the top, above the foot.
+constexpr Vec2 kPictureSize{kThumb.x - 2 * kThumbInset, kThumb.y - 2 * kThumbInset};
+constexpr Vec2 kPicturePos{0, kFoot / 2};
+constexpr float kBadgeY = (-kCell.y / 2 + kPicturePos.y - kPictureSize.y / 2) / 2;
 constexpr Vec2 kPreview{351, 624};
 
 const Color kWhite{1, 1, 1, 1};
@@ -78,7 +85,7 @@ void heading(Object* page, const std::string& title, const std::string& note) {
 Object* thumbnailGrid(const std::string& name, Object* page) {
     Object* g = build::node(name, page, {kPageWidth, 0});
     auto* grid = g->add<GridLayout>();
-    grid->cellSize = kThumb;
+    grid->cellSize = kCell;
     grid->spacing = kThumbSpacing;
     grid->constraint = GridLayout::Constraint::FixedColumnCount;
     grid->constraintCount = 4;
@@ -89,14 +96,12 @@ Object* thumbnailGrid(const std::string& name, Object* page) {
 
 // The wallpaper itself, rounded by nothing but its shadow below.
 void thumbnailPicture(const std::string& name, Object* cell, Picture wallpaper) {
-    filling(name + " picture", cell, kThumbInset, std::move(wallpaper), kWhite);
+    decoration(name + " picture", cell, kPictureSize, kPicturePos, std::move(wallpaper), kWhite);
 }
 
 // A lock over a thumbnail: shaded, with a lock and a pill that says what a press does.
 Object* lockCover(const std::string& name, Object* cell) {
-    Object* lock = build::button(name, cell, cell->rect.size, {}, {}, kLockShade);
-    lock->rect.stretch = true;
-    lock->rect.stretchInset = kThumbInset;
+    Object* lock = build::button(name, cell, kPictureSize, kPicturePos, {}, kLockShade);
     decoration(name + " icon", lock, {96, 96}, {0, 30}, art::lockIcon(), colors::textLight);
     Object* pill =
         decoration(name + " pill", lock, {184, 66}, {0, -120}, art::button(), colors::buttonAccent);
@@ -107,15 +112,14 @@ Object* lockCover(const std::string& name, Object* cell) {
 }
 
 // The toggle object over an unlocked thumbnail, hidden while the wallpaper is locked, with the
-// ring of its mark in the corner.
+// ring of its mark in the foot under the picture.
 Object* toggleCover(const std::string& name, Object* cell) {
     Object* cover = filling(name, cell, 0, {}, kClear);
     cover->get<Image>()->raycastTarget = true;
     cover->setActive(false);
     cover->add<Toggle>();
-    const Vec2 corner{kThumb.x / 2 - kBadge / 2 - 18, kThumb.y / 2 - kBadge / 2 - 18};
-    Object* badge =
-        decoration(name + " badge", cover, {kBadge, kBadge}, corner, art::circle(), kBadgeDisc);
+    Object* badge = decoration(name + " badge", cover, {kBadge, kBadge}, {0, kBadgeY},
+                               art::circle(), kBadgeDisc);
     filling(name + " ring", badge, 0, art::checkMarkEmpty(), kWhite);
     return cover;
 }
@@ -141,7 +145,7 @@ void addBackgroundsSection(const Section& s, ShopLayout& shop) {
     auto* saver = owner->add<WallpaperToggleRestorer>();
     for (int n = 1; n <= 20; ++n) {
         const std::string name = "Wallpaper20 " + std::to_string(n);
-        Object* cell = build::picture(name, grid, kThumb, {}, art::softShadow(), kShadow);
+        Object* cell = build::picture(name, grid, kCell, {}, art::softShadow(), kShadow);
         thumbnailPicture(name, cell, art::wallpaper20(n));
         Object* lock = lockCover(name + " lock", cell);
         Object* cover = toggleCover(name + " toggle", cell);
@@ -206,7 +210,7 @@ void addGallerySection(const Section& s, ShopLayout& shop) {
     for (int n = 1; n <= 16; ++n) {
         const std::string name = "Wallpaper16 " + std::to_string(n);
         const Picture wallpaper = art::wallpaper16(n);
-        Object* cell = build::button(name, grid, kThumb, {}, {}, kClear);
+        Object* cell = build::button(name, grid, kCell, {}, {}, kClear);
         cell->setTag(words[n - 1]);
         cell->get<Button>()->onClick.add([chooser] { chooser->onWallpaperPressed(); });
         Object* frame = filling(name + " frame", cell, 0, art::softShadow(), kShadow);

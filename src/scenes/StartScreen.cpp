@@ -17,6 +17,7 @@
 #include "platform/settings_override.h"
 #include "scenes/Arrangement.h"
 #include "scenes/EdgeAnchor.h"
+#include "scenes/LinePatternRow.h"
 #include "scenes/MenuLook.h"
 #include "scenes/PageButtons.h"
 #include "scenes/ScreenParts.h"
@@ -81,13 +82,13 @@ Object* settingsWindow(Object* popups, StartScreenControls* startUp, SoundSwitch
     Object* window = build::node("SettingWindow", popups, popups->rect.size);
     window->rect.stretch = true;
     look::dimmer("SettingDim", window);
-    // Rows of 240 units between the title and "Done": sound, then straight selection.
-    Object* card = look::card("SettingCard", window, {860, 880}, {0, 0});
-    build::label("SettingTitle", card, "Settings", 72, colors::textDark, {760, 110}, {0, 340})
+    // Rows of 240 units between the title and "Done": sound, straight selection, line patterns.
+    Object* card = look::card("SettingCard", window, {860, 1120}, {0, 0});
+    build::label("SettingTitle", card, "Settings", 72, colors::textDark, {760, 110}, {0, 460})
         ->get<Text>()
         ->bold = true;
-    build::label("SoundLabel", card, "Sound", 48, colors::textMuted, {760, 80}, {0, 220});
-    Object* sw = build::node("SoundSwitch", card, {660, 130}, {0, 110});
+    build::label("SoundLabel", card, "Sound", 48, colors::textMuted, {760, 80}, {0, 340});
+    Object* sw = build::node("SoundSwitch", card, {660, 130}, {0, 230});
     auto* group = sw->add<ToggleGroup>();
     Toggle* on =
         look::choiceToggle("SoundOn", sw, {300, 120}, {-165, 0}, "On", 48, colors::buttonSecondary);
@@ -100,8 +101,9 @@ Object* settingsWindow(Object* popups, StartScreenControls* startUp, SoundSwitch
     audio->onToggle = on;
     audio->offToggle = off;
     audio->toggleGroup = group;
-    addStraightSelectionRow(card, -75);
-    look::textButton("SettingDone", card, {440, 130}, {0, -330}, "Done", 52, colors::buttonPrimary,
+    addStraightSelectionRow(card, 45);
+    addLinePatternRow(card, -195);
+    look::textButton("SettingDone", card, {440, 130}, {0, -450}, "Done", 52, colors::buttonPrimary,
                      [startUp] { startUp->toggleSettings(); });
     window->setActive(false);
     return window;

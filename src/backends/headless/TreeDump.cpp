@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "platform/lines.h"
+#include "platform/pill.h"
 #include "platform/ui.h"
 
 namespace cin {
@@ -66,7 +67,10 @@ nlohmann::json dumpObject(const Object& o) {
                      {"to", {l->points[1].x, l->points[1].y}},
                      {"width", l->startWidth},
                      {"material", l->material ? l->material->name : ""}};
+        if (l->pattern != 0) j["line"]["pattern"] = l->pattern;
     }
+    if (auto* p = o.get<PillShape>())
+        j["pill"] = {{"color", color(p->color)}, {"pattern", p->pattern}};
     auto kids = o.children();
     if (!kids.empty()) {
         j["children"] = nlohmann::json::array();

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <thread>
 
+#include "backends/sdl/LinePatterns.h"
 #include "platform/lines.h"
 #include "platform/ui.h"
 
@@ -76,7 +77,11 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
 }  // namespace
 
 TreeRenderer::TreeRenderer(SDL_Renderer* renderer, TextCache& text, bool keepLayer)
-    : renderer_(renderer), text_(text), pictures_(renderer), keepLayer_(keepLayer) {}
+    : renderer_(renderer),
+      text_(text),
+      pictures_(renderer),
+      shapeLayer_(renderer),
+      keepLayer_(keepLayer) {}
 
 TreeRenderer::~TreeRenderer() {
     if (layer_) SDL_DestroyTexture(layer_);
@@ -113,7 +118,8 @@ uint64_t TreeRenderer::prepare(const World& world) {
     pictureCmds_.clear();
     solidCmds_.clear();
     textCmds_.clear();
-    lineCmds_.clear();
+    shapeCmds_.clear();
+    covers_.clear();
     clips_.clear();
     clipStack_.clear();
     mesh_.clear();
@@ -173,6 +179,8 @@ void TreeRenderer::visit(const World& world, const Object* o) {
             addText(o, *txt);
         } else if (auto* line = dynamic_cast<const LineRenderer*>(c.get())) {
             addLine(world, *line);
+        } else if (auto* pill = dynamic_cast<const PillShape*>(c.get())) {
+            addPill(o, *pill);
         }
     }
     const std::vector<Object*> kids = o->children();
@@ -318,29 +326,76 @@ void TreeRenderer::addText(const Object* o, const Text& text) {
 
 void TreeRenderer::addLine(const World& world, const LineRenderer& line) {
     if (!line.material) return;  // a line without a material has nothing to draw with
-    const SDL_Color color = toSdl(line.material->color);
     const float pxPerWorld = World::kLayoutPerWorld * world.cameraScale();
     const float width = (line.startWidth + line.endWidth) / 2 * pxPerWorld;
-    const Vec2 a = world.worldToScreen(line.points[0]);
-    const Vec2 b = world.worldToScreen(line.points[1]);
-    const int firstIndex = int(mesh_.indices.size());
-    appendLine(mesh_, a, b, width, line.capVertices, color);
-    const int added = int(mesh_.indices.size()) - firstIndex;
-    if (added == 0) return;
+    addShape(world.worldToScreen(line.points[0]), world.worldToScreen(line.points[1]), width,
+             line.capVertices, toSdl(line.material->color), line.pattern);
+}
+
+void TreeRenderer::addPill(const Object* o, const PillShape& pill) {
+    if (pill.color.a <= 0 || o->rect.size.x <= 0 || o->rect.size.y <= 0) return;
+    if (!visible(bounds(o))) return;
+    const Placement p = place(o);
+    // Along the longer side, turned with the object.
+    const float along = std::abs(p.w - p.h) / 2;
+    const float angle = float(p.angle / kRadToDeg) + (p.w >= p.h ? 0.0f : 1.5707963f);
+    const Vec2 axis{along * std::cos(angle), along * std::sin(angle)};
+    addShape({p.centre.x - axis.x, p.centre.y - axis.y}, {p.centre.x + axis.x, p.centre.y + axis.y},
+             std::min(p.w, p.h), 50, toSdl(pill.color), pill.pattern);
+}
+
+void TreeRenderer::addShape(Vec2 a, Vec2 b, float width, int capVertices, SDL_Color color,
+                            int pattern) {
+    if (!(width > 0) || color.a == 0) return;
+    SDL_Color opaque = color;
+    opaque.a = 255;
+    ShapeCmd c{};
+    c.color = color;
+    c.bodyFirst = int(mesh_.indices.size());
+    appendLine(mesh_, a, b, width, capVertices, opaque);
+    c.bodyCount = int(mesh_.indices.size()) - c.bodyFirst;
+    if (c.bodyCount == 0) return;
+    const PatternInk ink = patternInk(opaque);
+    c.patternMode = ink.mode;
+    c.patternFirst = int(mesh_.indices.size());
+    if (capVertices > 0) appendPattern(mesh_, a, b, width, pattern, ink.color);
+    c.patternCount = int(mesh_.indices.size()) - c.patternFirst;
+    c.coverFirst = covers_.size();
+    // Half the width and half the soft rim, and a pixel for the rounding of the rim's edge.
+    ShapeLayer::coverLine(covers_, a, b, width / 2 + 1.5f, width_, height_);
+    c.coverCount = covers_.size() - c.coverFirst;
+    if (c.coverCount == 0) return;
     mix(a.x);
     mix(a.y);
     mix(b.x);
     mix(b.y);
     mix(width);
-    mix(uint64_t(line.capVertices));
+    mix(uint64_t(capVertices) << 8 | uint64_t(c.patternCount > 0 ? pattern : 0));
     mix(color);
-    // Lines drawn one after another go to the renderer as one batch.
-    if (!cmds_.empty() && cmds_.back().kind == Kind::Lines) {
-        lineCmds_.back().indexCount += added;
-        return;
-    }
-    lineCmds_.push_back({firstIndex, added});
-    cmds_.push_back({Kind::Lines, lineCmds_.size() - 1});
+    shapeCmds_.push_back(c);
+    cmds_.push_back({Kind::Shape, shapeCmds_.size() - 1});
+}
+
+void TreeRenderer::drawShape(const ShapeCmd& c) {
+    SDL_Color clear = c.color;
+    clear.a = 0;
+    const ShapeLayer::Shape s{&mesh_,
+                              c.bodyFirst,
+                              c.bodyCount,
+                              c.patternFirst,
+                              c.patternCount,
+                              c.patternMode,
+                              &covers_[c.coverFirst],
+                              int(c.coverCount),
+                              c.color.a,
+                              clear};
+    if (shapeLayer_.draw(s, width_, height_)) return;
+    // A renderer without texture targets: the outline alone, blended triangle by triangle.
+    std::vector<SDL_Vertex> faded(mesh_.vertices);
+    for (SDL_Vertex& v : faded) v.color.a = Uint8(v.color.a * c.color.a / 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, nullptr, faded.data(), int(faded.size()),
+                       mesh_.indices.data() + c.bodyFirst, c.bodyCount);
 }
 
 // --- drawing the list
@@ -452,13 +507,9 @@ void TreeRenderer::run(size_t firstCmd, size_t endCmd) {
                 }
                 break;
             }
-            case Kind::Lines: {
-                const LinesCmd& c = lineCmds_[cmd.index];
-                SDL_RenderGeometry(renderer_, nullptr, mesh_.vertices.data(),
-                                   int(mesh_.vertices.size()), mesh_.indices.data() + c.firstIndex,
-                                   c.indexCount);
+            case Kind::Shape:
+                drawShape(shapeCmds_[cmd.index]);
                 break;
-            }
             case Kind::Clip:
             case Kind::Unclip: {
                 const SDL_Rect& r = clips_[cmd.index];

@@ -9,9 +9,11 @@
 
 #include "backends/sdl/LineMesh.h"
 #include "backends/sdl/PictureCache.h"
+#include "backends/sdl/ShapeLayer.h"
 #include "backends/sdl/TextCache.h"
 #include "engine/World.h"
 #include "platform/lines.h"
+#include "platform/pill.h"
 
 namespace cin {
 
@@ -43,7 +45,7 @@ class TreeRenderer {
     // the first time (the shop) waits for the slowest, not for all of them in turn.
     void paintDeferredPictures() const;
 
-    enum class Kind : uint8_t { Picture, Solid, Text, Lines, Clip, Unclip };
+    enum class Kind : uint8_t { Picture, Solid, Text, Shape, Clip, Unclip };
     struct PictureCmd {
         Picture picture;
         SDL_Rect src;      // part of the picture (nine-slice pieces), or the whole
@@ -69,8 +71,13 @@ class TreeRenderer {
         double angle;
         SDL_Color color;
     };
-    struct LinesCmd {
-        int firstIndex, indexCount;
+    // A line or a pill: its outline and pattern in `mesh_`, the rectangles that hold it.
+    struct ShapeCmd {
+        int bodyFirst, bodyCount;
+        int patternFirst, patternCount;
+        SDL_BlendMode patternMode;
+        size_t coverFirst, coverCount;
+        SDL_Color color;
     };
     struct Cmd {
         Kind kind;
@@ -93,6 +100,10 @@ class TreeRenderer {
                          SDL_Color color);
     void addText(const Object* o, const Text& text);
     void addLine(const World& world, const LineRenderer& line);
+    void addPill(const Object* o, const PillShape& pill);
+    // Lists the round-ended shape from `a` to `b` (pixels), `width` pixels wide.
+    void addShape(Vec2 a, Vec2 b, float width, int capVertices, SDL_Color color, int pattern);
+    void drawShape(const ShapeCmd& c);
     // Whether a screen-space box touches the current clip area.
     bool visible(const SDL_FRect& box) const;
 
@@ -109,10 +120,12 @@ class TreeRenderer {
     std::vector<PictureCmd> pictureCmds_;
     std::vector<SolidCmd> solidCmds_;
     std::vector<TextCmd> textCmds_;
-    std::vector<LinesCmd> lineCmds_;
+    std::vector<ShapeCmd> shapeCmds_;
+    std::vector<SDL_Rect> covers_;     // the rectangles of every shape, shape after shape
     std::vector<SDL_Rect> clips_;      // the clip rectangles that Clip commands set
     std::vector<SDL_Rect> clipStack_;  // while preparing: the clip in force, innermost last
     LineMesh mesh_;
+    ShapeLayer shapeLayer_;
     uint64_t signature_ = 0;
     int width_ = 0, height_ = 0;
 

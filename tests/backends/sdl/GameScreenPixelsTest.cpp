@@ -89,6 +89,24 @@ class GameScreenPixelsTest : public ::testing::Test {
                         size_t(s.w) * 4);
         return f;
     }
+    // A new board for `practiceLevel` and `type`, with the level counters past the practice.
+    void reload(int practiceLevel, const std::string& type) {
+        app->prefs().setInt("PractiseLevels", practiceLevel);
+        app->prefs().setString("LevelType", type);
+        for (const char* key : {"L8", "L10", "L12", "L15", "L20"}) app->prefs().setInt(key, 4);
+        app->load(3);
+        app->step(2);
+    }
+    // The first hidden number that runs along a diagonal, or -1.
+    int diagonalNumber() const {
+        const GameManager& gm = *GameManager::current;
+        for (size_t k = 0; k < gm.numberStarts.size(); ++k) {
+            const int step = std::abs(gm.numberEnds[k] - gm.numberStarts[k]);
+            const int run = int(gm.numbers[k].size()) - 1;
+            if (step == run * (gm.rows + 1) || step == run * (gm.rows - 1)) return int(k);
+        }
+        return -1;
+    }
     Object* tile(int i) { return app->find("Tile : " + std::to_string(i)); }
     Vec2 centre(int i) { return app->centreOf(tile(i)); }
     void drag(int from, int to) {
@@ -150,6 +168,117 @@ TEST_F(GameScreenPixelsTest, FoundNumberKeepsALineOfItsColourOverItsTiles) {
     Vec2 past{b.x + (b.x - a.x) / 4, b.y + (b.y - a.y) / 4};
     if (past.x > 0 && past.x < 540 && past.y > 0 && past.y < 960) {
         EXPECT_EQ(luma(after.at(past)), luma(before.at(past)));
+    }
+}
+
+// How a found line's colour lies along its middle, pixel by pixel, over the band `across`
+// pixels to each side of its axis: each pixel against what it would be with the line's colour
+// laid once over what was there.
+struct MiddleTrace {
+    int worst = 0;         // the largest difference from the colour laid once
+    int spreadOnFace = 0;  // how far apart the pixels over plain tile face are
+    int faceSamples = 0;
+};
+
+MiddleTrace traceMiddle(const Frame& before, const Frame& after, Vec2 a, Vec2 b, Color c,
+                        float across) {
+    MiddleTrace out;
+    const float len = std::hypot(b.x - a.x, b.y - a.y);
+    const Vec2 t{(b.x - a.x) / len, (b.y - a.y) / len}, n{-t.y, t.x};
+    // The most common colour beneath is the tiles' face.
+    std::vector<std::pair<Rgb, Rgb>> samples;
+    for (float d = 0; d <= len; d += 1)
+        for (float s = -across; s <= across; s += 1) {
+            const Vec2 p{a.x + t.x * d + n.x * s, a.y + t.y * d + n.y * s};
+            samples.push_back({before.at(p), after.at(p)});
+        }
+    auto same = [](Rgb x, Rgb y) { return x.r == y.r && x.g == y.g && x.b == y.b; };
+    Rgb face = samples[0].first;
+    size_t best = 0;
+    for (const auto& s : samples) {
+        size_t n = size_t(std::count_if(samples.begin(), samples.end(),
+                                        [&](const auto& o) { return same(o.first, s.first); }));
+        if (n > best) best = n, face = s.first;
+    }
+    int lo = 255, hi = 0;
+    for (const auto& [was, now] : samples) {
+        auto laid = [&](float line, int under) {
+            return int(std::lround(line * 255 * c.a + float(under) * (1 - c.a)));
+        };
+        out.worst =
+            std::max({out.worst, std::abs(now.r - laid(c.r, was.r)),
+                      std::abs(now.g - laid(c.g, was.g)), std::abs(now.b - laid(c.b, was.b))});
+        if (same(was, face)) {
+            lo = std::min(lo, luma(now));
+            hi = std::max(hi, luma(now));
+            ++out.faceSamples;
+        }
+    }
+    out.spreadOnFace = hi - lo;
+    return out;
+}
+
+TEST_F(GameScreenPixelsTest, DiagonalLineLaysItsColourOnceAlongItsWholeMiddle) {
+    struct Case {
+        int practiceLevel;
+        const char* type;
+    };
+    for (const Case& c : {Case{4, "8x8"}, Case{4, "20x20"}, Case{1, "12x12"}}) {
+        SCOPED_TRACE(c.type + std::string(" practice ") + std::to_string(c.practiceLevel));
+        // Practice boards hide three numbers: the seeded run of boards has a diagonal soon.
+        int k = -1;
+        for (int tries = 0; tries < 10 && k < 0; ++tries) {
+            reload(c.practiceLevel, c.type);
+            k = diagonalNumber();
+        }
+        ASSERT_GE(k, 0) << "the seeded boards hide no diagonal number";
+        const int from = GameManager::current->numberStarts[size_t(k)],
+                  to = GameManager::current->numberEnds[size_t(k)];
+        const Frame before = shot();
+        drag(from, to);
+        app->step(2);
+        const Frame after = shot();
+        auto lines = scene::findAllWithTag("Line");
+        ASSERT_EQ(lines.size(), 1u);
+        const LineRenderer& line = *lines[0]->get<LineRenderer>();
+        // The solid core of the line: all but the outer two pixels on each side.
+        const float across =
+            line.startWidth * World::kLayoutPerWorld * app->world().cameraScale() / 2 - 2;
+        const MiddleTrace t =
+            traceMiddle(before, after, centre(from), centre(to), line.material->color, across);
+        // Seams and joints where pieces overlap would take the colour twice: tens of levels.
+        EXPECT_LE(t.worst, 3);
+        EXPECT_GT(t.faceSamples, 20);
+        EXPECT_LE(t.spreadOnFace, 3);
+    }
+}
+
+TEST_F(GameScreenPixelsTest, PatternMarksTheLineInsideItsOutlineOnly) {
+    app->prefs().setInt("LinePatterns", 1);
+    const int k = diagonalNumber();
+    ASSERT_GE(k, 0);
+    const int from = GameManager::current->numberStarts[size_t(k)],
+              to = GameManager::current->numberEnds[size_t(k)];
+    const Frame before = shot();
+    drag(from, to);
+    app->step(2);
+    const Frame after = shot();
+    auto lines = scene::findAllWithTag("Line");
+    ASSERT_EQ(lines.size(), 1u);
+    const LineRenderer& line = *lines[0]->get<LineRenderer>();
+    ASSERT_NE(line.pattern, 0);
+    // Along the middle the pattern's marks stand out from the plain colour.
+    const Vec2 a = centre(from), b = centre(to);
+    EXPECT_GT(traceMiddle(before, after, a, b, line.material->color, 0).worst, 20);
+    // Beside the line, past its outline, nothing changed.
+    const float len = std::hypot(b.x - a.x, b.y - a.y);
+    const Box t = boxOf(tile(from));
+    const float aside = (t.x1 - t.x0) * 0.75f;
+    for (float d = 0; d <= len; d += 4) {
+        const Vec2 p{a.x + (b.x - a.x) * d / len + (a.y - b.y) / len * aside,
+                     a.y + (b.y - a.y) * d / len + (b.x - a.x) / len * aside};
+        if (p.x < 0 || p.y < 0 || p.x >= 540 || p.y >= 960) continue;
+        EXPECT_EQ(luma(after.at(p)), luma(before.at(p))) << p.x << "," << p.y;
     }
 }
 
