@@ -17,12 +17,13 @@
 #include "platform/settings_override.h"
 #include "scenes/Arrangement.h"
 #include "scenes/EdgeAnchor.h"
-#include "scenes/LinePatternRow.h"
 #include "scenes/MenuLook.h"
 #include "scenes/PageButtons.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/Screens.h"
-#include "scenes/SelectionSwitchRow.h"
+#include "scenes/SettingSwitchRow.h"
+#include "state/PatternKeys.h"
+#include "state/SelectionKeys.h"
 
 namespace cin {
 
@@ -101,8 +102,10 @@ Object* settingsWindow(Object* popups, StartScreenControls* startUp, SoundSwitch
     audio->onToggle = on;
     audio->offToggle = off;
     audio->toggleGroup = group;
-    addStraightSelectionRow(card, 45);
-    addLinePatternRow(card, -195);
+    addSettingSwitchRow(card, 45, "StraightSelection", "Straight selection",
+                        PrefKeys::kSelectionSnap, PrefKeys::kSelectionSnapWhenAbsent);
+    addSettingSwitchRow(card, -195, "LinePatterns", "Line patterns", PrefKeys::kLinePatterns,
+                        PrefKeys::kLinePatternsWhenAbsent);
     look::textButton("SettingDone", card, {440, 130}, {0, -450}, "Done", 52, colors::buttonPrimary,
                      [startUp] { startUp->toggleSettings(); });
     window->setActive(false);

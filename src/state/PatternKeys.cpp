@@ -5,7 +5,8 @@
 #include "platform/preferences.h"
 
 bool line_patterns::on() {
-    return cin::Preferences::GetInt(PrefKeys::kLinePatterns, 0) != 0;
+    return cin::Preferences::GetInt(PrefKeys::kLinePatterns, PrefKeys::kLinePatternsWhenAbsent) !=
+           0;
 }
 
 int line_patterns::forColour(int colour) {

@@ -4,5 +4,6 @@
 #include "platform/preferences.h"
 
 bool selection::straightOn() {
-    return cin::Preferences::GetInt(PrefKeys::SelectionSnap, 1) != 0;
+    return cin::Preferences::GetInt(PrefKeys::kSelectionSnap, PrefKeys::kSelectionSnapWhenAbsent) !=
+           0;
 }

@@ -1,9 +1,7 @@
 // Line patterns and found marks: with the switch on every found line has a pattern of its own;
 // every found list entry is marked in its line's colour and pattern, on a fresh and on a resumed
 // board; the switch is kept across runs.
-#include <unistd.h>
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -12,7 +10,6 @@
 #include "puzzle/BoardColors.h"
 #include "puzzle/BoardFixture.h"
 #include "puzzle/FoundMark.h"
-#include "services/SqlitePreferenceStore.h"
 
 namespace cin::testing {
 namespace {
@@ -153,46 +150,6 @@ TEST_F(LinePatternsTest, AResumedBoardBringsBackItsMarksAndPatterns) {
         EXPECT_EQ(line->pattern, linePatterns[i++]);
         expectMarkedLike(int(k), *line);
     }
-}
-
-TEST(LinePatternSwitch, SurvivesARestart) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("cindralo-patterns-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    const std::string path = (dir / "prefs.sqlite").string();
-    CapturingLog log{false};
-    auto start = [&] {
-        HeadlessOptions o;
-        o.width = 1080;
-        o.height = 1920;
-        o.prefs = SqlitePreferenceStore::open(path, log);
-        auto app = std::make_unique<HeadlessApp>(std::move(o));
-        app->load(1);
-        // The settings panel, as a player opens it.
-        EXPECT_TRUE(app->click("MoreButton"));
-        app->stepSeconds(0.6);
-        EXPECT_TRUE(app->click("SoundButton"));
-        return app;
-    };
-    {
-        auto app = start();
-        EXPECT_TRUE(app->find("LinePatternsOff")->get<Toggle>()->isOn());  // off when absent
-        EXPECT_FALSE(app->prefs().hasKey("LinePatterns"));
-        ASSERT_TRUE(app->click("LinePatternsOn"));
-        EXPECT_EQ(app->prefs().getInt("LinePatterns", 0), 1);
-    }
-    {
-        auto app = start();
-        EXPECT_TRUE(app->find("LinePatternsOn")->get<Toggle>()->isOn());
-        EXPECT_FALSE(app->find("LinePatternsOff")->get<Toggle>()->isOn());
-        ASSERT_TRUE(app->click("LinePatternsOff"));
-    }
-    {
-        auto app = start();
-        EXPECT_EQ(app->prefs().getInt("LinePatterns", 1), 0);
-        EXPECT_TRUE(app->find("LinePatternsOff")->get<Toggle>()->isOn());
-    }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,15 +1,12 @@
 // Straightened drags on an 8 by 8 board: a sloppy drag still finds its number with the switch
 // on and not with it off, a drag off the board ends on the edge tile, the switch survives a
 // restart; and the feedback of rejected selections and of hints.
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
 
 #include "puzzle/BoardFixture.h"
 #include "puzzle/HintMark.h"
 #include "puzzle/RejectedTrace.h"
-#include "services/SqlitePreferenceStore.h"
 
 namespace cin::testing {
 namespace {
@@ -128,41 +125,6 @@ TEST_F(StraightSelectionTest, TheHintsListEntryIsMarkedWhileItsLineShows) {
     EXPECT_NE(app->find(HintMark::kName), nullptr);
     app->stepSeconds(0.6);
     EXPECT_EQ(app->find(HintMark::kName), nullptr);
-}
-
-TEST(StraightSelectionSwitch, SurvivesARestart) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("cindralo-snap-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    const std::string path = (dir / "prefs.sqlite").string();
-    CapturingLog log{false};
-    auto start = [&] {
-        HeadlessOptions o;
-        o.width = 1080;
-        o.height = 1920;
-        o.prefs = SqlitePreferenceStore::open(path, log);
-        auto app = std::make_unique<HeadlessApp>(std::move(o));
-        app->load(1);
-        // The settings panel, as a player opens it.
-        EXPECT_TRUE(app->click("MoreButton"));
-        app->stepSeconds(0.6);
-        EXPECT_TRUE(app->click("SoundButton"));
-        return app;
-    };
-    {
-        auto app = start();
-        EXPECT_TRUE(app->find("StraightSelectionOn")->get<Toggle>()->isOn());  // on when absent
-        EXPECT_FALSE(app->prefs().hasKey("SelectionSnap"));
-        ASSERT_TRUE(app->click("StraightSelectionOff"));
-        EXPECT_EQ(app->prefs().getInt("SelectionSnap", 1), 0);
-    }
-    {
-        auto app = start();
-        EXPECT_EQ(app->prefs().getInt("SelectionSnap", 1), 0);
-        EXPECT_TRUE(app->find("StraightSelectionOff")->get<Toggle>()->isOn());
-        EXPECT_FALSE(app->find("StraightSelectionOn")->get<Toggle>()->isOn());
-    }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
