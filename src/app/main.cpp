@@ -32,21 +32,27 @@ bool readScript(const std::string& path, std::istringstream& in) {
     return true;
 }
 
+// The services of a run without a window; nothing, with the reason on stderr, when --prefs names
+// a file that is no store of the game.
+std::optional<cin::HeadlessOptions> headlessOptions(const cin::Options& o, cin::LogSink& log) {
+    std::string refused;
+    cin::HeadlessOptions h = cin::headlessOptionsFor(o, log, refused);
+    if (refused.empty()) return h;
+    std::cerr << "cindralo: --prefs: " << refused << "\n";
+    return std::nullopt;
+}
+
 int runHeadless(const cin::Options& o) {
     std::istringstream in;
     if (!readScript(o.script, in)) return 2;
     cin::ConsoleLog serviceLog;  // outlives the services that write to it
-    std::string refused;
-    cin::HeadlessOptions h = cin::headlessOptionsFor(o, serviceLog, refused);
-    if (!refused.empty()) {
-        std::cerr << "cindralo: --prefs: " << refused << "\n";
-        return 2;
-    }
+    std::optional<cin::HeadlessOptions> h = headlessOptions(o, serviceLog);
+    if (!h) return 2;
     if (o.sizeGiven) {
-        h.width = o.width;
-        h.height = o.height;
+        h->width = o.width;
+        h->height = o.height;
     }
-    cin::HeadlessApp app(std::move(h));
+    cin::HeadlessApp app(std::move(*h));
     auto result = cin::runScenario(app, in, o.script, std::cout);
     if (!result.error.empty()) std::cerr << result.error << "\n";
     return result.exitStatus;
@@ -67,15 +73,11 @@ int runScreenshot(const cin::Options& o) {
     std::istringstream in;
     if (!o.script.empty() && !readScript(o.script, in)) return 2;
     cin::ConsoleLog serviceLog;  // outlives the services that write to it
-    std::string refused;
-    cin::HeadlessOptions h = cin::headlessOptionsFor(o, serviceLog, refused);
-    if (!refused.empty()) {
-        std::cerr << "cindralo: --prefs: " << refused << "\n";
-        return 2;
-    }
-    h.width = o.width;
-    h.height = o.height;
-    cin::HeadlessApp app(std::move(h));
+    std::optional<cin::HeadlessOptions> h = headlessOptions(o, serviceLog);
+    if (!h) return 2;
+    h->width = o.width;
+    h->height = o.height;
+    cin::HeadlessApp app(std::move(*h));
     int status = 0;
     if (!o.script.empty()) {
         auto result = cin::runScenario(app, in, o.script, std::cout);
