@@ -15,7 +15,7 @@ namespace cin {
 class FileLog final : public LogSink {
   public:
     // A log longer than this starts afresh; the previous one is kept as "<path>.1".
-    static constexpr uint64_t kRotateBytes = 1024 * 1024;
+    static constexpr uint64_t kRotateBytes = uint64_t{1} << 20;  // 1 MiB
 
     // `path` empty: no file, every line goes to stderr. When the file cannot be opened, the
     // reason goes to stderr and so does every line after it, so nothing is lost. `verbose`
