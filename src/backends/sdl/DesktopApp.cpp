@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <random>
 
 #include "assets/Catalog.h"
@@ -52,6 +54,23 @@ bool invisibleDriverByDefault() {
     return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
+// SDL opens the X input method of the user's locale while it starts, and reads that locale's
+// compose table: a tenth of the time to the first frame, for a game that has no text entry.
+// Under the C locale it opens the trivial one. Only SDL's start sees it; the environment that
+// the game and the programs it starts see is the player's own again afterwards (the art
+// being made meanwhile on other threads reads no environment).
+bool startVideoWithoutInputMethod() {
+    const char* set = std::getenv("LC_ALL");
+    const std::optional<std::string> saved = set ? std::optional<std::string>(set) : std::nullopt;
+    setenv("LC_ALL", "C", 1);
+    const bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (saved)
+        setenv("LC_ALL", saved->c_str(), 1);
+    else
+        unsetenv("LC_ALL");
+    return started;
+}
+
 }  // namespace
 
 std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, std::string& error) {
@@ -64,7 +83,7 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
     });
     // A click that brings the window forward is also a click in the game.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (!startVideoWithoutInputMethod()) {
         error = windowError("SDL video");
         return nullptr;
     }
