@@ -48,8 +48,8 @@ BENCHMARK(BM_NextBoard20x20)->Unit(benchmark::kMicrosecond);
 void BM_IdleFrame20x20With9Lines(benchmark::State& state) {
     auto app = twentyByTwenty();
     app->load(3);
-    GameManager& gm = *GameManager::gmg;
-    const std::vector<int32_t> starts = gm.figSPos, ends = gm.figEPos;
+    GameManager& gm = *GameManager::current;
+    const std::vector<int32_t> starts = gm.numberStarts, ends = gm.numberEnds;
     for (size_t k = 0; k < starts.size(); ++k) {
         app->press("Tile : " + std::to_string(starts[k]));
         app->enter("Tile : " + std::to_string(ends[k]));

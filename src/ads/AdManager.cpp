@@ -4,8 +4,8 @@
 #include <charconv>
 #include <string>
 
-#include "ads/Image_Unlocker.h"
-#include "ads/Img.h"
+#include "ads/GalleryLocks.h"
+#include "ads/WallpaperUnlocker.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "puzzle/GameManager.h"
@@ -20,41 +20,39 @@ std::string numberText(double v) {
 }
 }  // namespace
 
-cin::Ref<AdManager> AdManager::adm;
-cin::Ref<AdManager> AdManager::_instance;
+cin::Ref<AdManager> AdManager::current;
+cin::Ref<AdManager> AdManager::instance_;
 
-AdManager* AdManager::Instance() {
-    if (!_instance) _instance = cin::scene::findFirst<AdManager>(true);
-    return _instance.get();
+AdManager* AdManager::instance() {
+    if (!instance_) instance_ = cin::scene::findFirst<AdManager>(true);
+    return instance_.get();
 }
 
 void AdManager::onStart() {
     cin::ads::initialize([] {});
-    CreateAndLoadRewardedAd();
+    loadRewardedAd();
     // Last, so that a second manager still starts the SDK and loads its own advert first.
-    cin::scene::keepSingle(adm, this);
+    cin::scene::keepSingle(current, this);
 }
 
-void AdManager::CreateAndLoadRewardedAd() {
+void AdManager::loadRewardedAd() {
     rewardedAd = cin::RewardedAd::Create(cin::settings::kAdUnitId);
     rewardedAd->OnAdLoaded.add(
-        [this](cin::RewardedAd* s, const cin::EventArgs& a) { HandleRewardedAdLoaded(s, a); });
-    rewardedAd->OnAdFailedToLoad.add([this](cin::RewardedAd* s, const cin::AdErrorEventArgs& a) {
-        HandleRewardedAdFailedToLoad(s, a);
-    });
+        [this](cin::RewardedAd* s, const cin::EventArgs& a) { onAdLoaded(s, a); });
+    rewardedAd->OnAdFailedToLoad.add(
+        [this](cin::RewardedAd* s, const cin::AdErrorEventArgs& a) { onAdFailedToLoad(s, a); });
     rewardedAd->OnAdOpening.add(
-        [this](cin::RewardedAd* s, const cin::EventArgs& a) { HandleRewardedAdOpening(s, a); });
-    rewardedAd->OnAdFailedToShow.add([this](cin::RewardedAd* s, const cin::AdErrorEventArgs& a) {
-        HandleRewardedAdFailedToShow(s, a);
-    });
+        [this](cin::RewardedAd* s, const cin::EventArgs& a) { onAdOpening(s, a); });
+    rewardedAd->OnAdFailedToShow.add(
+        [this](cin::RewardedAd* s, const cin::AdErrorEventArgs& a) { onAdFailedToShow(s, a); });
     rewardedAd->OnUserEarnedReward.add(
-        [this](cin::RewardedAd* s, const cin::Reward& a) { HandleUserEarnedReward(s, a); });
+        [this](cin::RewardedAd* s, const cin::Reward& a) { onRewardEarned(s, a); });
     rewardedAd->OnAdClosed.add(
-        [this](cin::RewardedAd* s, const cin::EventArgs& a) { HandleRewardedAdClosed(s, a); });
-    rewardedAd->LoadAd(CreateAdRequest());
+        [this](cin::RewardedAd* s, const cin::EventArgs& a) { onAdClosed(s, a); });
+    rewardedAd->LoadAd(makeAdRequest());
 }
 
-cin::AdRequest AdManager::CreateAdRequest() {
+cin::AdRequest AdManager::makeAdRequest() {
     return cin::AdRequest::Builder()
         .AddTestDevice("SIMULATOR")
         .AddTestDevice("0123456789ABCDEF0123456789ABCDEF")
@@ -68,65 +66,66 @@ cin::AdRequest AdManager::CreateAdRequest() {
 
 bool AdManager::showIfLoaded(int32_t purpose) {
     if (!rewardedAd || !rewardedAd->IsLoaded()) return false;
-    adtype = purpose;
+    adPurpose = purpose;
     rewardedAd->Show();
     return true;
 }
 
 void AdManager::showNoAdPopUp() {
     cin::log::write("Rewarded ad is not ready yet");
-    if (cin::Object* popup = NoAdPopUp.get()) popup->setActive(true);
+    if (cin::Object* popup = noAdPopUp.get()) popup->setActive(true);
 }
 
-void AdManager::ShowRewardedAd() {
+void AdManager::showHintAdvert() {
     if (showIfLoaded(1)) return;
     showNoAdPopUp();
     // A request that finds no advert forgets the pending gallery wallpapers, as Shop does for
     // the lock buttons; the hint flag stays set for a later hint.
-    Img::dropPending();
+    GalleryLocks::dropPending();
 }
 
-void AdManager::Shop() {
+void AdManager::showWallpaperAdvert() {
     if (showIfLoaded(2)) return;
     showNoAdPopUp();
-    if (Image_Unlocker* unlocker = Image_Unlocker::IMU.get()) unlocker->nads();
+    if (WallpaperUnlocker* unlocker = WallpaperUnlocker::current.get()) unlocker->dropPending();
 }
 
-void AdManager::HandleRewardedAdLoaded(cin::RewardedAd*, const cin::EventArgs&) {
+void AdManager::onAdLoaded(cin::RewardedAd*, const cin::EventArgs&) {
     cin::log::write("HandleRewardedAdLoaded event received");
 }
 
-void AdManager::HandleRewardedAdFailedToLoad(cin::RewardedAd*, const cin::AdErrorEventArgs& args) {
+void AdManager::onAdFailedToLoad(cin::RewardedAd*, const cin::AdErrorEventArgs& args) {
     cin::log::write("HandleRewardedAdFailedToLoad event received with message: " + args.Message);
 }
 
-void AdManager::HandleRewardedAdOpening(cin::RewardedAd*, const cin::EventArgs&) {
+void AdManager::onAdOpening(cin::RewardedAd*, const cin::EventArgs&) {
     cin::log::write("HandleRewardedAdOpening event received");
 }
 
-void AdManager::HandleRewardedAdFailedToShow(cin::RewardedAd*, const cin::AdErrorEventArgs& args) {
+void AdManager::onAdFailedToShow(cin::RewardedAd*, const cin::AdErrorEventArgs& args) {
     cin::log::write("HandleRewardedAdFailedToShow event received with message: " + args.Message);
 }
 
-void AdManager::HandleUserEarnedReward(cin::RewardedAd*, const cin::Reward& args) {
+void AdManager::onRewardEarned(cin::RewardedAd*, const cin::Reward& args) {
     cin::log::write("HandleRewardedAdRewarded event received for " + numberText(args.Amount) + " " +
                     args.Type);
-    if (adtype != 1) {
-        if (Image_Unlocker* unlocker = Image_Unlocker::IMU.get()) unlocker->desB();
+    if (adPurpose != 1) {
+        if (WallpaperUnlocker* unlocker = WallpaperUnlocker::current.get())
+            unlocker->storePendingUnlocks();
         return;
     }
-    if (GameManager* game = gm.get()) {
-        if (!GameManager::hintVidAd) return;
-        game->HintReward();
-        GameManager::hintVidAd = false;
+    if (GameManager* game = gameManager.get()) {
+        if (!GameManager::hintAdvertPending) return;
+        game->showHint();
+        GameManager::hintAdvertPending = false;
         return;
     }
     // No game screen here: a hint-purpose advert off the game screen was asked for by the
     // gallery, whose pending wallpapers take the reward; a pending hint waits for a later one.
-    Img::rewardPending();
+    GalleryLocks::rewardPending();
 }
 
-void AdManager::HandleRewardedAdClosed(cin::RewardedAd*, const cin::EventArgs&) {
+void AdManager::onAdClosed(cin::RewardedAd*, const cin::EventArgs&) {
     cin::log::write("HandleRewardedAdClosed event received");
-    CreateAndLoadRewardedAd();
+    loadRewardedAd();
 }

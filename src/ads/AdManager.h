@@ -17,35 +17,35 @@ class AdManager : public cin::Behaviour {
     // The advert loading, loaded or showing; replaced after every close.
     std::shared_ptr<cin::RewardedAd> rewardedAd;
     // Purpose of the latest show request: 1 = hint, 2 = wallpaper unlock, 0 before the first.
-    int32_t adtype = 0;
+    int32_t adPurpose = 0;
     // --- set by the screen layout
-    cin::Ref<GameManager> gm;
-    cin::ObjectRef NoAdPopUp;
+    cin::Ref<GameManager> gameManager;
+    cin::ObjectRef noAdPopUp;
 
     // The screen's registered manager.
-    static cin::Ref<AdManager> adm;
+    static cin::Ref<AdManager> current;
     // The live advert manager, looked up when the cache is absent.
-    static AdManager* Instance();
+    static AdManager* instance();
 
     void onStart() override;
 
     // Shows the rewarded advert for a hint.
-    void ShowRewardedAd();
+    void showHintAdvert();
     // Shows the rewarded advert for a wallpaper unlock.
-    void Shop();
-    void CreateAndLoadRewardedAd();
+    void showWallpaperAdvert();
+    void loadRewardedAd();
 
-    void HandleRewardedAdLoaded(cin::RewardedAd* sender, const cin::EventArgs& args);
-    void HandleRewardedAdFailedToLoad(cin::RewardedAd* sender, const cin::AdErrorEventArgs& args);
-    void HandleRewardedAdOpening(cin::RewardedAd* sender, const cin::EventArgs& args);
-    void HandleRewardedAdFailedToShow(cin::RewardedAd* sender, const cin::AdErrorEventArgs& args);
-    void HandleUserEarnedReward(cin::RewardedAd* sender, const cin::Reward& args);
-    void HandleRewardedAdClosed(cin::RewardedAd* sender, const cin::EventArgs& args);
+    void onAdLoaded(cin::RewardedAd* sender, const cin::EventArgs& args);
+    void onAdFailedToLoad(cin::RewardedAd* sender, const cin::AdErrorEventArgs& args);
+    void onAdOpening(cin::RewardedAd* sender, const cin::EventArgs& args);
+    void onAdFailedToShow(cin::RewardedAd* sender, const cin::AdErrorEventArgs& args);
+    void onRewardEarned(cin::RewardedAd* sender, const cin::Reward& args);
+    void onAdClosed(cin::RewardedAd* sender, const cin::EventArgs& args);
 
   private:
-    static cin::Ref<AdManager> _instance;
+    static cin::Ref<AdManager> instance_;
 
-    static cin::AdRequest CreateAdRequest();
+    static cin::AdRequest makeAdRequest();
     bool showIfLoaded(int32_t purpose);
     void showNoAdPopUp();
 };

@@ -7,10 +7,10 @@
 #include "platform/ui.h"
 
 void ButtonSound::onStart() {
-    if (auto* b = object()->get<cin::Button>()) b->onClick.add([this] { Tick(); });
+    if (auto* b = object()->get<cin::Button>()) b->onClick.add([this] { playTick(); });
 }
 
-void ButtonSound::Tick() {
+void ButtonSound::playTick() {
     if (cin::Preferences::GetInt("Sound", 0) != 0) return;
     cin::Object* player = cin::scene::findWithTag("Audio");
     if (auto* src = player ? player->get<cin::AudioSource>() : nullptr) src->playOneShot(clip);

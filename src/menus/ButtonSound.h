@@ -10,5 +10,5 @@ class ButtonSound : public cin::Behaviour {
 
     // Listens to the Button on the same object.
     void onStart() override;
-    void Tick();
+    void playTick();
 };

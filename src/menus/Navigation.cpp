@@ -19,31 +19,31 @@ void Navigation::onUpdate() {
             break;
         case 2:
         case 4:
-            Home();
+            goHome();
             break;
         default:
-            levelScene();
+            goToLevelScreen();
             break;
     }
 }
 
-void Navigation::Home() {
+void Navigation::goHome() {
     cin::scene::load(1);
 }
 
-void Navigation::levelScene() {
+void Navigation::goToLevelScreen() {
     cin::scene::load(2);
 }
 
-void Navigation::Shop() {
+void Navigation::goToShop() {
     cin::scene::load(4);
 }
 
-void Navigation::rateUs() {
+void Navigation::openRatePage() {
     cin::os::openUrl(rateUsUrl);
 }
 
-void Navigation::quitgame() {
+void Navigation::askToQuit() {
     cin::os::quit(1);
 }
 

@@ -14,11 +14,11 @@ class Navigation : public cin::Behaviour {
 
     void onStart() override;
     void onUpdate() override;
-    void Home();
-    void levelScene();
-    void Shop();
-    void rateUs();
-    void quitgame();
+    void goHome();
+    void goToLevelScreen();
+    void goToShop();
+    void openRatePage();
+    void askToQuit();
     // Hides the quit popup: the player stays.
     void stayInGame();
 };

@@ -16,18 +16,18 @@ bool readString(const json& o, const char* key, std::string& out) {
     return true;
 }
 
-std::optional<Data> readData(const json& o) {
+std::optional<FeedEntry> readEntry(const json& o) {
     if (!o.is_object()) return std::nullopt;
-    Data d;
-    if (!readString(o, "name", d.name) || !readString(o, "package_name", d.package_name) ||
-        !readString(o, "file", d.file) || !readString(o, "ios_app", d.ios_app))
+    FeedEntry d;
+    if (!readString(o, "name", d.name) || !readString(o, "package_name", d.packageName) ||
+        !readString(o, "file", d.file) || !readString(o, "ios_app", d.iosApp))
         return std::nullopt;
     return d;
 }
 
 }  // namespace
 
-std::optional<Received> parseFeedReply(std::string_view body) {
+std::optional<FeedContents> parseFeedReply(std::string_view body) {
     // The parser itself keeps its own stack, but values deeper than the limit are dropped as
     // they are read so that an absurd nesting costs neither memory nor recursion later on.
     bool tooDeep = false;
@@ -42,14 +42,14 @@ std::optional<Received> parseFeedReply(std::string_view body) {
     json doc = json::parse(body.begin(), body.end(), limit, /*allow_exceptions=*/false);
     if (tooDeep || doc.is_discarded() || !doc.is_object()) return std::nullopt;
 
-    Received r;
+    FeedContents r;
     if (!readString(doc, "message", r.message)) return std::nullopt;
     auto data = doc.find("data");
     if (data == doc.end() || data->is_null()) return r;
     if (!data->is_array()) return std::nullopt;
     r.data.reserve(data->size());
     for (const json& entry : *data) {
-        auto d = readData(entry);
+        auto d = readEntry(entry);
         if (!d) return std::nullopt;
         r.data.push_back(std::move(*d));
     }

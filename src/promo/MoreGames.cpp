@@ -14,7 +14,7 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "platform/web.h"
-#include "promo/Jason_Handler.h"
+#include "promo/FeedRequest.h"
 #include "promo/PercentEncode.h"
 #include "settings.h"
 
@@ -45,7 +45,7 @@ void MoreGames::onUpdate() {
     if (!cin::web::networkReachable()) cin::scene::load(kStartScreen);
 }
 
-void MoreGames::Create() {
+void MoreGames::buildButtons() {
     cin::Object* parent = container.get();
     if (!parent) {
         cin::log::write("MoreGames: no container for the game buttons");
@@ -56,8 +56,8 @@ void MoreGames::Create() {
         cin::log::write("MoreGames: no button template \"RateUsBtn\"");
         return;
     }
-    const auto& names = Jason_Handler::App_name;
-    const auto& icons = Jason_Handler::App_icon;
+    const auto& names = FeedRequest::gameNames;
+    const auto& icons = FeedRequest::gameIcons;
     for (size_t i = 0; i < names.size(); ++i) {
         cin::Object* btn = cin::scene::instantiate(prefab, parent);
         if (!btn) {
@@ -68,16 +68,16 @@ void MoreGames::Create() {
         btn->setName(std::to_string(i));
         if (cin::Object* label = btn->child(1))
             if (auto* text = label->get<cin::Text>()) text->text = names[i];
-        if (auto* button = btn->get<cin::Button>()) button->onClick.add([this] { GameUrl(); });
-        startRoutine(DownloadImage(i < icons.size() ? icons[i] : std::string(), btn));
+        if (auto* button = btn->get<cin::Button>()) button->onClick.add([this] { openGamePage(); });
+        startRoutine(downloadIcon(i < icons.size() ? icons[i] : std::string(), btn));
     }
-    Suffle();
+    shuffleButtons();
 }
 
-cin::Routine MoreGames::DownloadImage(std::string MediaUrl, cin::ObjectRef btn) {
-    cin::PictureReply reply = co_await cin::web::getPicture(MediaUrl);
+cin::Routine MoreGames::downloadIcon(std::string mediaUrl, cin::ObjectRef btn) {
+    cin::PictureReply reply = co_await cin::web::getPicture(mediaUrl);
     if (!reply.ok) {
-        cin::log::write("icon " + MediaUrl + ": " + reply.error);
+        cin::log::write("icon " + mediaUrl + ": " + reply.error);
         co_return;
     }
     cin::Object* b = btn.get();
@@ -85,7 +85,7 @@ cin::Routine MoreGames::DownloadImage(std::string MediaUrl, cin::ObjectRef btn) 
     if (auto* image = holder ? holder->get<cin::Image>() : nullptr) image->picture = reply.picture;
 }
 
-void MoreGames::Suffle() {
+void MoreGames::shuffleButtons() {
     cin::Object* parent = container.get();
     if (!parent) return;
     std::vector<cin::Object*> list = parent->children();
@@ -96,7 +96,7 @@ void MoreGames::Suffle() {
     }
 }
 
-void MoreGames::GameUrl() {
+void MoreGames::openGamePage() {
     cin::Object* pressed = cin::ui::selected();
     if (!pressed) {
         cin::log::write("GameUrl: no button is selected");
@@ -108,7 +108,7 @@ void MoreGames::GameUrl() {
                         "\" is not a feed index; nothing opened");
         return;
     }
-    const auto& packs = Jason_Handler::App_packName;
+    const auto& packs = FeedRequest::gamePackages;
     if (*index < 0 || size_t(*index) >= packs.size()) {
         cin::log::write("GameUrl: feed index " + std::to_string(*index) + " is outside the " +
                         std::to_string(packs.size()) + " entries; nothing opened");
@@ -118,14 +118,14 @@ void MoreGames::GameUrl() {
                      percentEncode(packs[size_t(*index)]));
 }
 
-void MoreGames::Next() {
+void MoreGames::goOn() {
     cin::scene::load(cin::scene::activeIndex() + 1);
 }
 
-void MoreGames::RateUs() {
+void MoreGames::openRatePage() {
     cin::os::openUrl(rateUsUrl);
 }
 
-void MoreGames::Facebook() {
+void MoreGames::openSocialPage() {
     cin::os::openUrl(cin::settings::kSocialUrl);
 }

@@ -21,16 +21,16 @@ class MoreGames : public cin::Behaviour {
 
     // Builds one button per entry of the feed arrays from the template "RateUsBtn", starts
     // their icon downloads, then shuffles them.
-    void Create();
+    void buildButtons();
     // Fetches one icon into the first child of `btn`; on failure the template picture stays.
-    cin::Routine DownloadImage(std::string MediaUrl, cin::ObjectRef btn);
+    cin::Routine downloadIcon(std::string mediaUrl, cin::ObjectRef btn);
     // Puts the children of `container` in a uniformly random order.
-    void Suffle();
+    void shuffleButtons();
     // Click handler of the game buttons: opens the store page of the pressed button's entry.
-    void GameUrl();
+    void openGamePage();
 
     // Handlers of the screen's controls.
-    void Next();
-    void RateUs();
-    void Facebook();
+    void goOn();
+    void openRatePage();
+    void openSocialPage();
 };

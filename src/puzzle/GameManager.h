@@ -19,89 +19,89 @@ class LineDrawer;
 class GameManager : public cin::Behaviour {
   public:
     // --- set by the screen layout
-    cin::ObjectRef container;      // the board: a grid whose children are the tiles
-    cin::Prefab letter;            // the tile template
-    cin::ObjectRef textcontainer;  // the number list: a grid of list labels
-    cin::Prefab text;              // the list-label template (first child carries the text)
-    cin::ObjectRef textBox;        // the panel framing the number list
-    cin::Ref<cin::Text> practiseLevelText;
-    cin::Ref<cin::Text> lvltext;
-    cin::Ref<cin::Text> nxtlvltext;
-    std::vector<cin::Material> mat;  // found-line material per list position
-    cin::ObjectRef won_popup;
-    cin::ObjectRef rateus_popup;
+    cin::ObjectRef boardGrid;     // the board: a grid whose children are the tiles
+    cin::Prefab tilePrefab;       // the tile template
+    cin::ObjectRef numberList;    // the number list: a grid of list labels
+    cin::Prefab listLabelPrefab;  // the list-label template (first child carries the text)
+    cin::ObjectRef numberPanel;   // the panel framing the number list
+    cin::Ref<cin::Text> practiceCaption;
+    cin::Ref<cin::Text> levelText;
+    cin::Ref<cin::Text> nextLevelText;
+    std::vector<cin::Material> foundMaterials;  // found-line material per list position
+    cin::ObjectRef wonPopup;
+    cin::ObjectRef rateUsPopup;
     // True while a hint advert has been asked for and its reward not yet delivered.
-    static bool hintVidAd;
-    cin::Ref<LineDrawer> ld;
+    static bool hintAdvertPending;
+    cin::Ref<LineDrawer> lineDrawer;
 
     // --- the board
-    int32_t num = 0;  // the digit the fill drew last
-    int32_t numOfFig = 9;
-    int32_t row = 8;
-    int32_t col = 8;
-    std::vector<std::string> figures;
-    std::vector<int32_t> figSPos;
-    std::vector<int32_t> figEPos;
-    bool first_click = true;
-    int32_t f_pos = 0;
+    int32_t lastDigit = 0;  // the digit the fill drew last
+    int32_t numberCount = 9;
+    int32_t rows = 8;
+    int32_t columns = 8;
+    std::vector<std::string> numbers;
+    std::vector<int32_t> numberStarts;
+    std::vector<int32_t> numberEnds;
+    bool awaitingFirstTap = true;
+    int32_t selectionStart = 0;
     // The last tile the pointer entered, written by every tile.
-    static int32_t s_pos;
-    bool matched = false;
-    int32_t count = 0;
-    int32_t lvl = 0;
-    cin::Material clrh;
+    static int32_t selectionEnd;
+    bool selectionMatched = false;
+    int32_t foundCount = 0;
+    int32_t level = 0;
+    cin::Material lastFoundMaterial;
     std::string rateUsUrl;
-    int32_t L8x8 = 1;
-    int32_t L10x10 = 1;
-    int32_t L12x12 = 1;
-    int32_t L15x15 = 1;
-    int32_t L20x20 = 1;
+    int32_t level8x8 = 1;
+    int32_t level10x10 = 1;
+    int32_t level12x12 = 1;
+    int32_t level15x15 = 1;
+    int32_t level20x20 = 1;
     // The live game-screen controller.
-    static cin::Ref<GameManager> gmg;
+    static cin::Ref<GameManager> current;
 
     void onCreate() override;
     void onStart() override;
-    void onUpdate() override { SelectWordLine(); }
+    void onUpdate() override { followPointer(); }
 
     // --- setup
-    void SelectLevel();
-    void Create();
-    void CreateText();
-    void StartPuzzle();
-    void Refresh();
+    void readLevelType();
+    void buildBoard();
+    void buildNumberList();
+    void startBoard();
+    void resetBoard();
 
     // --- fill and placement
-    void SetLetters();
+    void fillDigits();
     // The digit for tile `i` by the practice, 10x10 or spread rule, left in `num`.
-    void SetPuzzleNumbers(int32_t i);
+    void drawDigit(int32_t i);
     // Places one run: direction 0 to 3 (across, down, down-right, down-left), `digit` tiles long.
-    void SetPuzzle(int32_t num, int32_t digit);
-    void SetFigureH(int32_t digit);
-    void SetFigureV(int32_t digit);
-    void SetFigureR(int32_t digit);
-    void SetFigureL(int32_t digit);
-    void SetText();
+    void placeNumber(int32_t direction, int32_t digit);
+    void placeAcross(int32_t digit);
+    void placeDown(int32_t digit);
+    void placeDownRight(int32_t digit);
+    void placeDownLeft(int32_t digit);
+    void showNumberList();
 
     // --- selection
     // The main loop of play, and every tile's click.
-    void SelectWordLine();
-    void HighlightCheck();
+    void followPointer();
+    void checkSelection();
     // Two-tap selection (no tile calls it).
-    void SelectWord();
+    void tapSelect();
 
     // --- matching and completion
-    void Check(int32_t diff);
-    void LevelComplate();
-    void sceneRefresh();
-    void ClearLines();
-    void Later();
-    void NoThanks();
-    void RateUs();
+    void matchSelection(int32_t diff);
+    void completeLevel();
+    void nextBoard();
+    void clearAllLines();
+    void rateLater();
+    void declineRating();
+    void rateNow();
 
     // --- hints
-    void Hint();
-    void HintReward();
-    void ClearHint();
+    void askForHint();
+    void showHint();
+    void clearHint();
 
     // The tile with index `i` on this board, or nullptr.
     cin::Object* tileAt(int32_t i) const;
@@ -110,7 +110,7 @@ class GameManager : public cin::Behaviour {
 
   private:
     // Appends a run of `digit` tiles from `start` in steps of `step` to the three lists.
-    void addFigure(int32_t start, int32_t step, int32_t digit);
+    void addNumber(int32_t start, int32_t step, int32_t digit);
     void playEffect(const cin::AudioClip& clip) const;
     cin::Text* digitOf(int32_t i) const;
 
@@ -118,7 +118,7 @@ class GameManager : public cin::Behaviour {
     std::vector<cin::Text*> digits_;      // each tile's digit label
     std::vector<cin::Object*> labels_;    // the list labels in list order
     std::vector<cin::Text*> labelTexts_;  // each list label's text
-    int32_t practise_ = 0;                // "PractiseLevels" and "LevelType" as the fill read them
+    int32_t practiceBoards_ = 0;          // "PractiseLevels" and "LevelType" as the fill read them
     std::string levelType_;
     bool completed_ = false;     // the board has been completed once
     uint64_t releaseFrame_ = 0;  // the frame whose release was handled

@@ -83,38 +83,38 @@ int32_t drawSpread() {
 
 }  // namespace
 
-void GameManager::SetLetters() {
+void GameManager::fillDigits() {
     // Nothing writes these keys during the fill, so they are read once per board.
-    practise_ = cin::Preferences::GetInt(PrefKeys::PractiseLevels, 0);
-    levelType_ = cin::Preferences::GetString(PrefKeys::LevelType);
-    const bool eight = practise_ > 3 && levelType_ == "8x8";
+    practiceBoards_ = cin::Preferences::GetInt(PrefKeys::kPracticeLevels, 0);
+    levelType_ = cin::Preferences::GetString(PrefKeys::kLevelType);
+    const bool eight = practiceBoards_ > 3 && levelType_ == "8x8";
     const int32_t n = int32_t(tiles_.size());
     for (int32_t i = 0; i < n; ++i) {
         if (eight)
-            num = drawByTable(k8x8, i, n);
+            lastDigit = drawByTable(k8x8, i, n);
         else
-            SetPuzzleNumbers(i);
+            drawDigit(i);
         if (cin::Text* digit = digits_[size_t(i)]) {
-            digit->text = std::to_string(num);
+            digit->text = std::to_string(lastDigit);
             digit->color = board::kDigit;
             digit->object()->rect.localScale = {1, 1, 1};
         }
     }
-    const int32_t length = practise_ <= 3 ? 5 : 6;
-    for (int32_t k = 0; k < numOfFig; ++k) {
+    const int32_t length = practiceBoards_ <= 3 ? 5 : 6;
+    for (int32_t k = 0; k < numberCount; ++k) {
         const int32_t direction = Range(0, 4);
-        SetPuzzle(direction, length);
+        placeNumber(direction, length);
     }
-    SetText();
+    showNumberList();
 }
 
-void GameManager::SetPuzzleNumbers(int32_t i) {
+void GameManager::drawDigit(int32_t i) {
     const int32_t n = int32_t(tiles_.size());
-    if (practise_ <= 3)
-        num = drawByTable(kPractice, i, n);
+    if (practiceBoards_ <= 3)
+        lastDigit = drawByTable(kPractice, i, n);
     else if (levelType_ == "10x10")
-        num = drawByTable(k10x10, i, n);
+        lastDigit = drawByTable(k10x10, i, n);
     else if (levelType_ == "12x12" || levelType_ == "15x15" || levelType_ == "20x20")
-        num = drawSpread();
+        lastDigit = drawSpread();
     // Any other level type draws nothing: the tile shows the digit drawn last.
 }

@@ -5,33 +5,33 @@
 #include "puzzle/GameManager.h"
 #include "puzzle/LineDrawer.h"
 
-void GameManager::Hint() {
-    hintVidAd = true;
-    if (AdManager* ads = AdManager::Instance())
-        ads->ShowRewardedAd();
+void GameManager::askForHint() {
+    hintAdvertPending = true;
+    if (AdManager* ads = AdManager::instance())
+        ads->showHintAdvert();
     else
         cin::log::write("GameManager: no advert manager on this screen; the hint waits for one");
 }
 
-void GameManager::HintReward() {
-    for (size_t k = 0; k < labelTexts_.size() && k < figSPos.size(); ++k) {
+void GameManager::showHint() {
+    for (size_t k = 0; k < labelTexts_.size() && k < numberStarts.size(); ++k) {
         cin::Text* label = labelTexts_[k];
         if (!label || label->color != board::kUnfound) continue;
-        LineDrawer* drawer = ld.get();
-        cin::Object* from = tileAt(figSPos[k]);
-        cin::Object* to = tileAt(figEPos[k]);
-        if (!first_click || !drawer || !from || !to) return;
-        f_pos = figSPos[k];
-        s_pos = figEPos[k];
-        LineDrawer::mPos = from->worldPosition();
-        drawer->DrawLineHint();
-        LineDrawer::mPos = to->worldPosition();
-        drawer->DrawLine4();
-        invoke([this] { ClearHint(); }, 2.0f);
+        LineDrawer* drawer = lineDrawer.get();
+        cin::Object* from = tileAt(numberStarts[k]);
+        cin::Object* to = tileAt(numberEnds[k]);
+        if (!awaitingFirstTap || !drawer || !from || !to) return;
+        selectionStart = numberStarts[k];
+        selectionEnd = numberEnds[k];
+        LineDrawer::nextPoint = from->worldPosition();
+        drawer->startHintLine();
+        LineDrawer::nextPoint = to->worldPosition();
+        drawer->endHintLine();
+        invoke([this] { clearHint(); }, 2.0f);
         return;
     }
 }
 
-void GameManager::ClearHint() {
+void GameManager::clearHint() {
     LineDrawer::removeNewestHintLine();
 }

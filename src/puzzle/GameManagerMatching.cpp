@@ -1,8 +1,8 @@
 // The match test, level completion and progress, the next board, and the rate-us popup.
 #include <string>
 
-#include "menus/ReviewIAP.h"
-#include "menus/SfxManager.h"
+#include "menus/EffectPlayer.h"
+#include "menus/ReviewPrompt.h"
 #include "platform/log.h"
 #include "platform/os.h"
 #include "platform/preferences.h"
@@ -15,27 +15,27 @@
 using cin::Preferences;
 
 void GameManager::playEffect(const cin::AudioClip& clip) const {
-    if (Preferences::GetInt(PrefKeys::Sound, 0) != 0) return;
-    if (SfxManager* sfx = SfxManager::sfxm.get(); sfx && sfx->audiosource)
-        sfx->audiosource->playOneShot(clip);
+    if (Preferences::GetInt(PrefKeys::kSound, 0) != 0) return;
+    if (EffectPlayer* sfx = EffectPlayer::current.get(); sfx && sfx->source)
+        sfx->source->playOneShot(clip);
 }
 
 // `diff` is the step of the selection's direction; the end tiles alone decide a match.
-void GameManager::Check(int32_t /*diff*/) {
-    SfxManager* sfx = SfxManager::sfxm.get();
-    const cin::AudioClip found = sfx ? sfx->audioSound : nullptr;
-    const cin::AudioClip wrong = sfx ? sfx->wrongSelection : nullptr;
-    matched = false;
+void GameManager::matchSelection(int32_t /*diff*/) {
+    EffectPlayer* sfx = EffectPlayer::current.get();
+    const cin::AudioClip found = sfx ? sfx->foundClip : nullptr;
+    const cin::AudioClip wrong = sfx ? sfx->wrongClip : nullptr;
+    selectionMatched = false;
     bool removed = false;
-    for (size_t k = 0; k < labelTexts_.size() && k < figSPos.size(); ++k) {
-        const bool forward = f_pos == figSPos[k] && s_pos == figEPos[k];
-        const bool backward = f_pos == figEPos[k] && s_pos == figSPos[k];
+    for (size_t k = 0; k < labelTexts_.size() && k < numberStarts.size(); ++k) {
+        const bool forward = selectionStart == numberStarts[k] && selectionEnd == numberEnds[k];
+        const bool backward = selectionStart == numberEnds[k] && selectionEnd == numberStarts[k];
         if (!forward && !backward) continue;
-        matched = true;
+        selectionMatched = true;
         cin::Text* label = labelTexts_[k];
         if (label && label->color == board::kUnfound) {
             playEffect(found);
-            ++count;
+            ++foundCount;
         } else {
             playEffect(wrong);
             // A number found before: its new line goes, once however many entries it matches.
@@ -43,66 +43,66 @@ void GameManager::Check(int32_t /*diff*/) {
             removed = true;
         }
         if (label) label->color = board::kFound;
-        if (k < mat.size()) clrh = mat[k];
+        if (k < foundMaterials.size()) lastFoundMaterial = foundMaterials[k];
     }
-    if (count >= int32_t(figures.size()) && !completed_) {
+    if (foundCount >= int32_t(numbers.size()) && !completed_) {
         completed_ = true;
-        Preferences::SetInt(PrefKeys::PractiseLevels,
-                            Preferences::GetInt(PrefKeys::PractiseLevels, 0) + 1);
-        const int32_t practise = Preferences::GetInt(PrefKeys::PractiseLevels, 0);
-        const std::string type = Preferences::GetString(PrefKeys::LevelType);
-        int32_t* counters[5] = {&L8x8, &L10x10, &L12x12, &L15x15, &L20x20};
+        Preferences::SetInt(PrefKeys::kPracticeLevels,
+                            Preferences::GetInt(PrefKeys::kPracticeLevels, 0) + 1);
+        const int32_t practiceLevel = Preferences::GetInt(PrefKeys::kPracticeLevels, 0);
+        const std::string type = Preferences::GetString(PrefKeys::kLevelType);
+        int32_t* counters[5] = {&level8x8, &level10x10, &level12x12, &level15x15, &level20x20};
         const int index = PrefKeys::levelTypeIndex(type);
-        if (practise > 3) {
+        if (practiceLevel > 3) {
             // An unknown level type counts as the largest board.
             const size_t i = index < 0 ? 4 : size_t(index);
             *counters[i] += 1;
             Preferences::SetInt(PrefKeys::kLevelCounters[i], *counters[i]);
         } else if (index >= 0) {
             for (size_t i = 0; i < 5; ++i) {
-                *counters[i] = practise;
-                Preferences::SetInt(PrefKeys::kLevelCounters[i], practise);
+                *counters[i] = practiceLevel;
+                Preferences::SetInt(PrefKeys::kLevelCounters[i], practiceLevel);
             }
         }
-        invoke([this] { LevelComplate(); }, 1.5f);
+        invoke([this] { completeLevel(); }, 1.5f);
     }
-    if (matched) {
-        LineDrawer::recolourNewestLine(clrh);
+    if (selectionMatched) {
+        LineDrawer::recolourNewestLine(lastFoundMaterial);
     } else {
         playEffect(wrong);
         LineDrawer::removeNewestLine();
     }
 }
 
-void GameManager::LevelComplate() {
-    const std::string type = Preferences::GetString(PrefKeys::LevelType);
+void GameManager::completeLevel() {
+    const std::string type = Preferences::GetString(PrefKeys::kLevelType);
     Preferences::SetInt(type, Preferences::GetInt(type, 0) + 1);
-    if (ReviewIAP* review = ReviewIAP::rvi.get())
-        review->ReviewC();
+    if (ReviewPrompt* review = ReviewPrompt::current.get())
+        review->countCompletedLevel();
     else
         cin::log::write(
             "GameManager: no review prompt on this screen; level completion not counted");
-    if (SfxManager* sfx = SfxManager::sfxm.get()) playEffect(sfx->LevelCompleteSound);
-    if (cin::Object* popup = won_popup.get()) popup->setActive(true);
+    if (EffectPlayer* sfx = EffectPlayer::current.get()) playEffect(sfx->levelCompleteClip);
+    if (cin::Object* popup = wonPopup.get()) popup->setActive(true);
 }
 
-void GameManager::sceneRefresh() {
+void GameManager::nextBoard() {
     cin::scene::load(3);
 }
 
-void GameManager::ClearLines() {
+void GameManager::clearAllLines() {
     LineDrawer::clearLines();
 }
 
-void GameManager::Later() {
-    if (cin::Object* popup = rateus_popup.get()) popup->setActive(false);
+void GameManager::rateLater() {
+    if (cin::Object* popup = rateUsPopup.get()) popup->setActive(false);
 }
 
-void GameManager::NoThanks() {
-    if (cin::Object* popup = rateus_popup.get()) popup->setActive(false);
+void GameManager::declineRating() {
+    if (cin::Object* popup = rateUsPopup.get()) popup->setActive(false);
 }
 
-void GameManager::RateUs() {
-    if (cin::Object* popup = rateus_popup.get()) popup->setActive(false);
+void GameManager::rateNow() {
+    if (cin::Object* popup = rateUsPopup.get()) popup->setActive(false);
     cin::os::openUrl(rateUsUrl);
 }

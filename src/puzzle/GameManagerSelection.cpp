@@ -13,56 +13,56 @@ cin::Object* selectedTile() {
 }
 }  // namespace
 
-void GameManager::SelectWordLine() {
+void GameManager::followPointer() {
     cin::Object* tile = selectedTile();
-    LineDrawer* drawer = ld.get();
+    LineDrawer* drawer = lineDrawer.get();
     if (!tile || !drawer) return;
     if (cin::input::pointerDown()) {
-        f_pos = tile->siblingIndex();
-        LineDrawer::mPos = tile->worldPosition();
-        drawer->DrawLine();
+        selectionStart = tile->siblingIndex();
+        LineDrawer::nextPoint = tile->worldPosition();
+        drawer->startSelectionLine();
     } else if (cin::input::pointerUp()) {
         // A tap's click reports this release again in the same frame: handle it once.
         const uint64_t frame = cin::Time::frame();
         if (releaseFrame_ == frame) return;
         releaseFrame_ = frame;
-        if (cin::Object* end = tileAt(s_pos)) LineDrawer::mPos = end->worldPosition();
-        drawer->DrawLine2();
-        HighlightCheck();
+        if (cin::Object* end = tileAt(selectionEnd)) LineDrawer::nextPoint = end->worldPosition();
+        drawer->endSelectionLine();
+        checkSelection();
     } else if (cin::input::pointerHeld()) {
-        drawer->DrawLine3();
+        drawer->dragSelectionLine();
     }
 }
 
-void GameManager::HighlightCheck() {
-    const int32_t s = row;
-    const int32_t F = f_pos;
-    const int32_t S = s_pos;
+void GameManager::checkSelection() {
+    const int32_t s = rows;
+    const int32_t F = selectionStart;
+    const int32_t S = selectionEnd;
     const int32_t rF = F / s, rS = S / s, cF = F % s, cS = S % s;
     if (rF == rS)
-        Check(1);
+        matchSelection(1);
     else if (cF == cS)
-        Check(s);
+        matchSelection(s);
     else if (rF - cF == rS - cS)
-        Check(s + 1);
+        matchSelection(s + 1);
     else if (F % (s - 1) == S % (s - 1))
         // Holds on every down-left diagonal, and for some pairs that are not in one line;
-        // those match nothing in Check.
-        Check(s - 1);
+        // those match nothing in matchSelection.
+        matchSelection(s - 1);
     else
         LineDrawer::removeNewestLine();
 }
 
-void GameManager::SelectWord() {
+void GameManager::tapSelect() {
     cin::Object* sel = cin::ui::selected();
     if (!sel) return;
-    if (first_click) {
-        f_pos = sel->siblingIndex();
+    if (awaitingFirstTap) {
+        selectionStart = sel->siblingIndex();
         if (auto* picture = sel->get<cin::Image>()) picture->color = board::kTileFirstTap;
-        first_click = false;
+        awaitingFirstTap = false;
     } else {
-        s_pos = sel->siblingIndex();
-        first_click = true;
-        HighlightCheck();
+        selectionEnd = sel->siblingIndex();
+        awaitingFirstTap = true;
+        checkSelection();
     }
 }

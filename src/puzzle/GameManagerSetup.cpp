@@ -11,92 +11,92 @@
 
 using cin::Preferences;
 
-bool GameManager::hintVidAd = false;
-int32_t GameManager::s_pos = 0;
-cin::Ref<GameManager> GameManager::gmg;
+bool GameManager::hintAdvertPending = false;
+int32_t GameManager::selectionEnd = 0;
+cin::Ref<GameManager> GameManager::current;
 
 void GameManager::onCreate() {
-    if (!Preferences::HasKey(PrefKeys::PractiseLevels))
-        Preferences::SetInt(PrefKeys::PractiseLevels, 1);
-    L8x8 = Preferences::GetInt("L8", 1);
-    L10x10 = Preferences::GetInt("L10", 1);
-    L12x12 = Preferences::GetInt("L12", 1);
-    L15x15 = Preferences::GetInt("L15", 1);
-    L20x20 = Preferences::GetInt("L20", 1);
-    const int32_t practise = Preferences::GetInt(PrefKeys::PractiseLevels, 0);
-    if (practise > 3) return;
-    if (cin::Object* box = textBox.get()) {
+    if (!Preferences::HasKey(PrefKeys::kPracticeLevels))
+        Preferences::SetInt(PrefKeys::kPracticeLevels, 1);
+    level8x8 = Preferences::GetInt("L8", 1);
+    level10x10 = Preferences::GetInt("L10", 1);
+    level12x12 = Preferences::GetInt("L12", 1);
+    level15x15 = Preferences::GetInt("L15", 1);
+    level20x20 = Preferences::GetInt("L20", 1);
+    const int32_t practiceLevel = Preferences::GetInt(PrefKeys::kPracticeLevels, 0);
+    if (practiceLevel > 3) return;
+    if (cin::Object* box = numberPanel.get()) {
         box->rect.size = {630, 188};
         box->rect.localPosition = {-315, 379, 0};
     }
-    if (cin::Text* caption = practiseLevelText.get()) {
-        caption->text = "Practise Level " + std::to_string(practise);
+    if (cin::Text* caption = practiceCaption.get()) {
+        caption->text = "Practise Level " + std::to_string(practiceLevel);
         caption->object()->rect.localPosition = {0, 430, 0};
     }
-    numOfFig = 3;
+    numberCount = 3;
 }
 
 void GameManager::onStart() {
-    SelectLevel();
-    Create();
-    if (cin::Object* board = container.get())
+    readLevelType();
+    buildBoard();
+    if (cin::Object* board = boardGrid.get())
         if (auto* grid = board->get<cin::GridLayout>()) {
-            const int32_t cell = 600 / row - 2;  // whole units: 98 for 6, 28 for 20
+            const int32_t cell = 600 / rows - 2;  // whole units: 98 for 6, 28 for 20
             grid->cellSize = {float(cell), float(cell)};
             // The board must wrap after exactly `row` tiles whatever level type is stored.
             grid->constraint = cin::GridLayout::Constraint::FixedColumnCount;
-            grid->constraintCount = row;
+            grid->constraintCount = rows;
         }
-    if (L8x8 <= 3 && L10x10 <= 3 && L12x12 <= 3 && L15x15 <= 3 && L20x20 <= 3)
-        if (cin::Object* list = textcontainer.get())
+    if (level8x8 <= 3 && level10x10 <= 3 && level12x12 <= 3 && level15x15 <= 3 && level20x20 <= 3)
+        if (cin::Object* list = numberList.get())
             if (auto* grid = list->get<cin::GridLayout>()) {
                 grid->cellSize = {200, 250};
                 grid->childAlignment = cin::Alignment::MiddleCenter;
             }
     rateUsUrl = cin::settings::kStoreUrl;
-    cin::scene::keepSingle(gmg, this);
+    cin::scene::keepSingle(current, this);
 }
 
-void GameManager::SelectLevel() {
-    const int32_t practise = Preferences::GetInt(PrefKeys::PractiseLevels, 0);
-    const int type = PrefKeys::levelTypeIndex(Preferences::GetString(PrefKeys::LevelType));
+void GameManager::readLevelType() {
+    const int32_t practiceLevel = Preferences::GetInt(PrefKeys::kPracticeLevels, 0);
+    const int type = PrefKeys::levelTypeIndex(Preferences::GetString(PrefKeys::kLevelType));
     if (type < 0) return;
     static constexpr int32_t kSides[5] = {8, 10, 12, 15, 20};
-    row = col = practise <= 3 ? 6 : kSides[type];
+    rows = columns = practiceLevel <= 3 ? 6 : kSides[type];
 }
 
-void GameManager::Create() {
-    cin::Object* board = container.get();
-    if (!board || !letter) return;
-    const int32_t n = row * col;
+void GameManager::buildBoard() {
+    cin::Object* board = boardGrid.get();
+    if (!board || !tilePrefab) return;
+    const int32_t n = rows * columns;
     tiles_.reserve(size_t(n));
     digits_.reserve(size_t(n));
     // The listener holds a weak reference: a tile must never call a controller that has gone.
     // (The controller's object, not the controller: small enough to keep the listener unboxed.)
     const cin::ObjectRef self = object();
     for (int32_t i = 0; i < n; ++i) {
-        cin::Object* tile = cin::scene::instantiate(letter, board);
+        cin::Object* tile = cin::scene::instantiate(tilePrefab, board);
         tile->rect.localScale = {1, 1, 1};
         tile->setTag("Tile");
         tile->setName("Tile : " + std::to_string(i));
         tile->add<cin::Button>()->onClick.add([self] {
             if (cin::Object* o = self.get())
-                if (auto* gm = o->get<GameManager>()) gm->SelectWordLine();
+                if (auto* gm = o->get<GameManager>()) gm->followPointer();
         });
         cin::Object* digit = tile->child(0);
         if (digit) digit->setTag("Unselected");
         tiles_.push_back(tile);
         digits_.push_back(digit ? digit->get<cin::Text>() : nullptr);
     }
-    CreateText();
-    StartPuzzle();
+    buildNumberList();
+    startBoard();
 }
 
-void GameManager::CreateText() {
-    cin::Object* list = textcontainer.get();
-    if (!list || !text) return;
-    for (int32_t k = 0; k < numOfFig; ++k) {
-        cin::Object* label = cin::scene::instantiate(text, list);
+void GameManager::buildNumberList() {
+    cin::Object* list = numberList.get();
+    if (!list || !listLabelPrefab) return;
+    for (int32_t k = 0; k < numberCount; ++k) {
+        cin::Object* label = cin::scene::instantiate(listLabelPrefab, list);
         label->rect.localScale = {1, 1, 1};
         label->setName("Text : " + std::to_string(k));
         cin::Object* first = label->child(0);
@@ -105,16 +105,16 @@ void GameManager::CreateText() {
     }
 }
 
-void GameManager::StartPuzzle() {
-    if (cin::Object* popup = won_popup.get()) popup->setActive(false);
-    lvl = Preferences::GetInt(Preferences::GetString(PrefKeys::LevelType), 0) + 1;
-    if (cin::Text* t = lvltext.get()) t->text = std::to_string(lvl);
-    if (cin::Text* t = nxtlvltext.get()) t->text = std::to_string(lvl + 1);
-    Refresh();
-    SetLetters();
+void GameManager::startBoard() {
+    if (cin::Object* popup = wonPopup.get()) popup->setActive(false);
+    level = Preferences::GetInt(Preferences::GetString(PrefKeys::kLevelType), 0) + 1;
+    if (cin::Text* t = levelText.get()) t->text = std::to_string(level);
+    if (cin::Text* t = nextLevelText.get()) t->text = std::to_string(level + 1);
+    resetBoard();
+    fillDigits();
 }
 
-void GameManager::Refresh() {
+void GameManager::resetBoard() {
     for (size_t i = 0; i < tiles_.size(); ++i) {
         cin::Object* tile = tiles_[i];
         if (auto* picture = tile->get<cin::Image>()) picture->color = board::kTileClear;
@@ -131,10 +131,10 @@ void GameManager::Refresh() {
             t->color = board::kUnfound;
         }
     }
-    count = 0;
-    figures.clear();
-    figSPos.clear();
-    figEPos.clear();
+    foundCount = 0;
+    numbers.clear();
+    numberStarts.clear();
+    numberEnds.clear();
 }
 
 cin::Object* GameManager::tileAt(int32_t i) const {

@@ -10,11 +10,11 @@
 #include "platform/time.h"
 #include "state/PrefKeys.h"
 
-cin::Vec3 LineDrawer::mPos;
-std::vector<cin::Ref<cin::LineRenderer>> LineDrawer::lineObj;
-std::vector<cin::Ref<cin::LineRenderer>> LineDrawer::lineObj2;
-std::vector<cin::Ref<cin::LineRenderer>> LineDrawer::lines;
-std::vector<cin::Ref<cin::LineRenderer>> LineDrawer::lines2;
+cin::Vec3 LineDrawer::nextPoint;
+std::vector<cin::Ref<cin::LineRenderer>> LineDrawer::selectionLines;
+std::vector<cin::Ref<cin::LineRenderer>> LineDrawer::hintLines;
+std::vector<cin::Ref<cin::LineRenderer>> LineDrawer::selectionLinesShown;
+std::vector<cin::Ref<cin::LineRenderer>> LineDrawer::hintLinesShown;
 
 namespace {
 
@@ -24,11 +24,11 @@ cin::Vec3 onBoard(cin::Vec3 p) {
 
 // The width for the stored level, or the renderer's own default when the level type is unknown.
 void applyWidth(cin::LineRenderer& lr) {
-    const int32_t practise = cin::Preferences::GetInt(PrefKeys::PractiseLevels, 0);
-    const int type = PrefKeys::levelTypeIndex(cin::Preferences::GetString(PrefKeys::LevelType));
+    const int32_t practiceLevel = cin::Preferences::GetInt(PrefKeys::kPracticeLevels, 0);
+    const int type = PrefKeys::levelTypeIndex(cin::Preferences::GetString(PrefKeys::kLevelType));
     if (type < 0) return;
     static constexpr float kWidths[5] = {0.45f, 0.37f, 0.32f, 0.25f, 0.19f};
-    const float w = practise <= 3 ? 0.54f : kWidths[type];
+    const float w = practiceLevel <= 3 ? 0.54f : kWidths[type];
     lr.startWidth = lr.endWidth = w;
 }
 
@@ -43,62 +43,63 @@ void removeNewest(std::vector<cin::Ref<cin::LineRenderer>>& copy,
 
 void LineDrawer::onCreate() {
     // A new game screen: the lines of the last board have ended with it.
-    lineObj.clear();
-    lineObj2.clear();
-    lines.clear();
-    lines2.clear();
+    selectionLines.clear();
+    hintLines.clear();
+    selectionLinesShown.clear();
+    hintLinesShown.clear();
 }
 
 void LineDrawer::onStart() {
-    colorAry = {cin::Color{0, 0, 1, 0.7f}, cin::Color{0.5f, 0.5f, 0.5f, 0.7f},
-                cin::Color{0, 1, 0, 0.7f}, cin::Color{1, 0, 0, 0.7f},
-                cin::Color{1, 235 / 255.0f, 4 / 255.0f, 0.7f}};
-    indexCOlor = 0;
+    hintColours = {cin::Color{0, 0, 1, 0.7f}, cin::Color{0.5f, 0.5f, 0.5f, 0.7f},
+                   cin::Color{0, 1, 0, 0.7f}, cin::Color{1, 0, 0, 0.7f},
+                   cin::Color{1, 235 / 255.0f, 4 / 255.0f, 0.7f}};
+    colourIndex = 0;
 }
 
 void LineDrawer::onUpdate() {
-    if (material2)
-        material2->color = cin::Color::lerp(material2->color, colorAry[size_t(indexCOlor)],
-                                            lerpTime * cin::Time::smoothDelta());
-    t += (20 - t) * std::clamp(lerpTime, 0.0f, 1.0f);
-    if (t > 19.5f) {
-        t = 0;
-        indexCOlor = (indexCOlor + 1) % int32_t(colorAry.size());
+    if (hintMaterial)
+        hintMaterial->color =
+            cin::Color::lerp(hintMaterial->color, hintColours[size_t(colourIndex)],
+                             lerpTime * cin::Time::smoothDelta());
+    colourProgress += (20 - colourProgress) * std::clamp(lerpTime, 0.0f, 1.0f);
+    if (colourProgress > 19.5f) {
+        colourProgress = 0;
+        colourIndex = (colourIndex + 1) % int32_t(hintColours.size());
     }
 }
 
-void LineDrawer::DrawLine() {
+void LineDrawer::startSelectionLine() {
     if (!cin::input::pointerDown()) return;
-    if (!line) CreateLine();
-    line->points = {onBoard(mPos), onBoard(mPos)};
+    if (!selectionLine) createSelectionLine();
+    selectionLine->points = {onBoard(nextPoint), onBoard(nextPoint)};
 }
 
-void LineDrawer::DrawLine2() {
-    if (!line) return;
-    line->points[1] = onBoard(mPos);
-    line = {};
-    ++currLines;
+void LineDrawer::endSelectionLine() {
+    if (!selectionLine) return;
+    selectionLine->points[1] = onBoard(nextPoint);
+    selectionLine = {};
+    ++linesMade;
 }
 
-void LineDrawer::DrawLine3() {
-    if (!cin::input::pointerHeld() || !line) return;
-    line->points[1] = onBoard(cin::input::pointerWorld());
+void LineDrawer::dragSelectionLine() {
+    if (!cin::input::pointerHeld() || !selectionLine) return;
+    selectionLine->points[1] = onBoard(cin::input::pointerWorld());
 }
 
-void LineDrawer::DrawLineHint() {
-    if (!line2) CreateLine2();
-    line2->points = {onBoard(mPos), onBoard(mPos)};
+void LineDrawer::startHintLine() {
+    if (!hintLine) createHintLine();
+    hintLine->points = {onBoard(nextPoint), onBoard(nextPoint)};
 }
 
-void LineDrawer::DrawLine4() {
-    if (!line2) return;
-    line2->points[1] = onBoard(mPos);
-    line2 = {};
-    ++currLines;
+void LineDrawer::endHintLine() {
+    if (!hintLine) return;
+    hintLine->points[1] = onBoard(nextPoint);
+    hintLine = {};
+    ++linesMade;
 }
 
 cin::LineRenderer* LineDrawer::makeLine(const cin::Material& m) {
-    cin::Object* o = cin::scene::create("Line" + std::to_string(currLines));
+    cin::Object* o = cin::scene::create("Line" + std::to_string(linesMade));
     o->setTag("Line");
     auto* lr = o->add<cin::LineRenderer>();
     lr->capVertices = 50;
@@ -106,44 +107,44 @@ cin::LineRenderer* LineDrawer::makeLine(const cin::Material& m) {
     return lr;
 }
 
-void LineDrawer::CreateLine() {
-    line = makeLine(material);
-    SetLineWidth();
-    lineObj.emplace_back(line.get());
-    lines = lineObj;
+void LineDrawer::createSelectionLine() {
+    selectionLine = makeLine(selectionMaterial);
+    sizeSelectionLine();
+    selectionLines.emplace_back(selectionLine.get());
+    selectionLinesShown = selectionLines;
 }
 
-void LineDrawer::CreateLine2() {
-    line2 = makeLine(material2);
-    SetLineWidth2();
-    lineObj2.emplace_back(line2.get());
-    lines2 = lineObj2;
+void LineDrawer::createHintLine() {
+    hintLine = makeLine(hintMaterial);
+    sizeHintLine();
+    hintLines.emplace_back(hintLine.get());
+    hintLinesShown = hintLines;
 }
 
-void LineDrawer::SetLineWidth() {
-    if (line) applyWidth(*line);
+void LineDrawer::sizeSelectionLine() {
+    if (selectionLine) applyWidth(*selectionLine);
 }
 
-void LineDrawer::SetLineWidth2() {
-    if (line2) applyWidth(*line2);
+void LineDrawer::sizeHintLine() {
+    if (hintLine) applyWidth(*hintLine);
 }
 
 void LineDrawer::removeNewestLine() {
-    removeNewest(lines, lineObj);
+    removeNewest(selectionLinesShown, selectionLines);
 }
 
 void LineDrawer::removeNewestHintLine() {
-    removeNewest(lines2, lineObj2);
+    removeNewest(hintLinesShown, hintLines);
 }
 
 void LineDrawer::recolourNewestLine(const cin::Material& m) {
-    if (!lines.empty())
-        if (cin::LineRenderer* l = lines.back().get()) l->material = m;
+    if (!selectionLinesShown.empty())
+        if (cin::LineRenderer* l = selectionLinesShown.back().get()) l->material = m;
 }
 
 void LineDrawer::clearLines() {
-    while (!lineObj.empty()) {
-        if (cin::LineRenderer* l = lineObj.back().get()) cin::scene::destroy(l->object());
-        lineObj.pop_back();
+    while (!selectionLines.empty()) {
+        if (cin::LineRenderer* l = selectionLines.back().get()) cin::scene::destroy(l->object());
+        selectionLines.pop_back();
     }
 }

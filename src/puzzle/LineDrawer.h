@@ -12,36 +12,36 @@
 
 class LineDrawer : public cin::Behaviour {
   public:
-    cin::Ref<cin::LineRenderer> line;   // the selection line in progress
-    cin::Ref<cin::LineRenderer> line2;  // the hint line in progress
-    cin::Material material;             // new selection lines
-    cin::Material material2;            // every hint line; its colour cycles
-    int32_t currLines = 0;              // lines finished on this screen
+    cin::Ref<cin::LineRenderer> selectionLine;  // the selection line in progress
+    cin::Ref<cin::LineRenderer> hintLine;       // the hint line in progress
+    cin::Material selectionMaterial;            // new selection lines
+    cin::Material hintMaterial;                 // every hint line; its colour cycles
+    int32_t linesMade = 0;                      // lines finished on this screen
     // Where the next drawing call puts its point (a tile's world position).
-    static cin::Vec3 mPos;
+    static cin::Vec3 nextPoint;
     // Selection and hint lines on the board, oldest first, and copies taken when one is made.
-    static std::vector<cin::Ref<cin::LineRenderer>> lineObj;
-    static std::vector<cin::Ref<cin::LineRenderer>> lineObj2;
-    static std::vector<cin::Ref<cin::LineRenderer>> lines;
-    static std::vector<cin::Ref<cin::LineRenderer>> lines2;
-    float t = 0;  // progress towards the next hint colour, 0 to 20
-    int32_t indexCOlor = 0;
-    std::array<cin::Color, 5> colorAry{};
+    static std::vector<cin::Ref<cin::LineRenderer>> selectionLines;
+    static std::vector<cin::Ref<cin::LineRenderer>> hintLines;
+    static std::vector<cin::Ref<cin::LineRenderer>> selectionLinesShown;
+    static std::vector<cin::Ref<cin::LineRenderer>> hintLinesShown;
+    float colourProgress = 0;  // progress towards the next hint colour, 0 to 20
+    int32_t colourIndex = 0;
+    std::array<cin::Color, 5> hintColours{};
     float lerpTime = 0.1f;
 
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
 
-    void DrawLine();
-    void DrawLine2();
-    void DrawLine3();
-    void DrawLineHint();
-    void DrawLine4();
-    void CreateLine();
-    void CreateLine2();
-    void SetLineWidth();
-    void SetLineWidth2();
+    void startSelectionLine();
+    void endSelectionLine();
+    void dragSelectionLine();
+    void startHintLine();
+    void endHintLine();
+    void createSelectionLine();
+    void createHintLine();
+    void sizeSelectionLine();
+    void sizeHintLine();
 
     // Destroys the newest selection line and drops it from the board's list.
     static void removeNewestLine();

@@ -5,5 +5,5 @@
 #include "puzzle/GameManager.h"
 
 void MouseOver::onPointerEnter() {
-    GameManager::s_pos = object()->siblingIndex();
+    GameManager::selectionEnd = object()->siblingIndex();
 }

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "assets/Art.h"
+#include "platform/build.h"
 #include "platform/lines.h"
-#include "puzzle/ButtonClickEvent.h"
+#include "puzzle/BoardGridShape.h"
 #include "puzzle/GameManager.h"
-#include "puzzle/Gcont.h"
 #include "puzzle/LineDrawer.h"
 #include "puzzle/MouseOver.h"
-#include "platform/build.h"
+#include "puzzle/PressShrink.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/Screens.h"
 
@@ -56,7 +56,7 @@ Object* pillButton(const std::string& name, Object* parent, Vec2 size, Vec2 pos,
                    const std::string& caption, Color tint, std::function<void()> onClick) {
     Object* o = build::button(name, parent, size, pos, art::button(art::ButtonShape::Pill), tint,
                               std::move(onClick));
-    o->add<ButtonClickEvent>();
+    o->add<PressShrink>();
     const float side = size.y * 0.5f;
     const float textW = icon ? size.x - side - 48 : size.x - 40;
     const float left = -(side + 12 + textW) / 2;
@@ -153,7 +153,7 @@ void buildGameScreen(World& w) {
         textLine("PractiseCaption", captionAnchor, "", 26, colors::coral, {600, 40}, {0, 430});
 
     // The board. Its grid is shaped before the controller builds the tiles, so the controller's
-    // square cells are the ones it keeps: Gcont must be made before the GameManager.
+    // square cells are the ones it keeps: BoardGridShape must be made before the GameManager.
     Object* frame = decoration("BoardFrame", content, {kBoardSide, kBoardSide}, {0, kBoardY},
                                art::roundedRect(), kRim);
     Object* well =
@@ -167,35 +167,35 @@ void buildGameScreen(World& w) {
     grid->constraint = GridLayout::Constraint::FixedColumnCount;
     grid->constraintCount = 8;
     grid->childAlignment = Alignment::MiddleCenter;
-    board->add<Gcont>()->gl = grid;
+    board->add<BoardGridShape>()->gl = grid;
 
     auto* drawer = build::node("LineDrawer", canvas, {0, 0})->add<LineDrawer>();
-    drawer->material = makeMaterial("selection", colors::selectionLine);
-    drawer->material2 = makeMaterial("hint", colors::hintLine);
+    drawer->selectionMaterial = makeMaterial("selection", colors::selectionLine);
+    drawer->hintMaterial = makeMaterial("hint", colors::hintLine);
     drawer->lerpTime = 0.1f;
 
     auto* gm = build::node("GameManager", canvas, {0, 0})->add<GameManager>();
     Ref<GameManager> gmRef = gm;
-    gm->container = board;
-    gm->letter = makeTile;
-    gm->textcontainer = list;
-    gm->text = makeListLabel;
-    gm->textBox = box;
-    gm->practiseLevelText = practice->get<Text>();
-    gm->lvltext = level->get<Text>();
-    gm->ld = drawer;
+    gm->boardGrid = board;
+    gm->tilePrefab = makeTile;
+    gm->numberList = list;
+    gm->listLabelPrefab = makeListLabel;
+    gm->numberPanel = box;
+    gm->practiceCaption = practice->get<Text>();
+    gm->levelText = level->get<Text>();
+    gm->lineDrawer = drawer;
     for (size_t k = 0; k < colors::foundLineColors.size(); ++k)
-        gm->mat.push_back(makeMaterial("found" + std::to_string(k + 1),
-                                       k == 8 ? kNinthLine : colors::foundLineColors[k]));
+        gm->foundMaterials.push_back(makeMaterial(
+            "found" + std::to_string(k + 1), k == 8 ? kNinthLine : colors::foundLineColors[k]));
 
     Object* controls = build::node("Controls", content, {kReference.x, 100}, {0, -470});
     pillButton("ClearButton", controls, {310, 92}, {-170, 0}, art::clearIcon(), "Clear lines",
                colors::buttonSecondary, [gmRef] {
-                   if (gmRef) gmRef->ClearLines();
+                   if (gmRef) gmRef->clearAllLines();
                });
     pillButton("HintButton", controls, {310, 92}, {170, 0}, art::hintIcon(), "Hint",
                colors::buttonAccent, [gmRef] {
-                   if (gmRef) gmRef->Hint();
+                   if (gmRef) gmRef->askForHint();
                });
 
     // Popups draw above the lines, which draw above the board.
@@ -215,10 +215,10 @@ void buildGameScreen(World& w) {
                             true, TextAlign::Left);
     pillButton("NextLevelButton", wonPanel, {360, 96}, {0, -170}, art::nextIcon(), "Next level",
                colors::buttonPrimary, [gmRef] {
-                   if (gmRef) gmRef->sceneRefresh();
+                   if (gmRef) gmRef->nextBoard();
                });
-    gm->nxtlvltext = next->get<Text>();
-    gm->won_popup = won;
+    gm->nextLevelText = next->get<Text>();
+    gm->wonPopup = won;
 
     Object* ratePanel = nullptr;
     Object* rate = popup("RateUsPopup", popups, {580, 560}, ratePanel);
@@ -229,18 +229,18 @@ void buildGameScreen(World& w) {
              {540, 44}, {0, 35}, false);
     pillButton("RateUsButton", ratePanel, {360, 90}, {0, -50}, art::starIcon(), "Rate us",
                colors::buttonPrimary, [gmRef] {
-                   if (gmRef) gmRef->RateUs();
+                   if (gmRef) gmRef->rateNow();
                });
     pillButton("LaterButton", ratePanel, {250, 80}, {-135, -170}, nullptr, "Later",
                colors::buttonSecondary, [gmRef] {
-                   if (gmRef) gmRef->Later();
+                   if (gmRef) gmRef->rateLater();
                });
     pillButton("NoThanksButton", ratePanel, {250, 80}, {135, -170}, nullptr, "No thanks",
                colors::buttonDisabled, [gmRef] {
-                   if (gmRef) gmRef->NoThanks();
+                   if (gmRef) gmRef->declineRating();
                });
     rate->setActive(false);
-    gm->rateus_popup = rate;
+    gm->rateUsPopup = rate;
     // The won popup offers the rating: the layout is what shows the rate-us popup.
     ObjectRef rateRef = rate;
     Object* rateButton =
@@ -248,7 +248,7 @@ void buildGameScreen(World& w) {
                       art::button(art::ButtonShape::Round), colors::amber, [rateRef] {
                           if (Object* r = rateRef.get()) r->setActive(true);
                       });
-    rateButton->add<ButtonClickEvent>();
+    rateButton->add<PressShrink>();
     decoration("RateButton icon", rateButton, {44, 44}, {0, 2}, art::starIcon(),
                colors::iconOnButton);
 

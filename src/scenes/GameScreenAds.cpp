@@ -1,7 +1,7 @@
 // The game screen's advert manager, which pays for hints, and its not-ready notice.
 #include "ads/AdManager.h"
-#include "puzzle/GameManager.h"
 #include "platform/build.h"
+#include "puzzle/GameManager.h"
 #include "scenes/NoAdPopUp.h"
 #include "scenes/ScreenParts.h"
 
@@ -9,8 +9,8 @@ namespace cin {
 
 void addGameScreenAds(ScreenParts& parts, GameManager* gm) {
     auto* manager = build::node("AdManager", parts.canvas, {0, 0})->add<AdManager>();
-    manager->gm = gm;
-    manager->NoAdPopUp = addNoAdPopUp(parts.popups);
+    manager->gameManager = gm;
+    manager->noAdPopUp = addNoAdPopUp(parts.popups);
 }
 
 }  // namespace cin

@@ -1,10 +1,10 @@
 // The game screen's menu objects: the back button and back key, the level badge in the top
 // bar, the effect player and the review prompt.
 #include "assets/Sounds.h"
-#include "menus/ButtonforHint.h"
+#include "menus/EffectPlayer.h"
+#include "menus/LevelLabel.h"
 #include "menus/Navigation.h"
-#include "menus/ReviewIAP.h"
-#include "menus/SfxManager.h"
+#include "menus/ReviewPrompt.h"
 #include "platform/build.h"
 #include "scenes/EdgeAnchor.h"
 #include "scenes/MenuLook.h"
@@ -47,23 +47,23 @@ void addGameScreenMenus(ScreenParts& parts, GameManager*) {
     const float side = bar->rect.size.y * 0.7f;
     look::iconButton("BackButton", bar, side, {-bar->rect.size.x / 2 + side * 0.8f, 0},
                      art::ButtonShape::Round, art::backIcon(), colors::buttonSecondary,
-                     [nav] { nav->levelScene(); });
-    auto* label = build::node("ButtonforHint", bar, {0, 0})->add<ButtonforHint>();
+                     [nav] { nav->goToLevelScreen(); });
+    auto* label = build::node("ButtonforHint", bar, {0, 0})->add<LevelLabel>();
     label->levelText = levelBadge(bar);
     // Tapping the badge brings it up to date (the counter rises when a board is complete).
     Object* badge = bar->find("LevelBadge");
     badge->get<Image>()->raycastTarget = true;
     auto* refresh = badge->add<Button>();
-    refresh->onClick.add([label] { label->mainL(); });
-    refresh->onClick.add([label] { label->lvltext(); });
+    refresh->onClick.add([label] { label->rereadLevel(); });
+    refresh->onClick.add([label] { label->showLevel(); });
 
     Object* sfx = build::node("SfxManager", parts.canvas, {0, 0});
-    auto* m = sfx->add<SfxManager>();
-    m->audiosource = sfx->add<AudioSource>();
-    m->audioSound = sound::found();
-    m->wrongSelection = sound::wrong();
-    m->LevelCompleteSound = sound::levelComplete();
-    build::node("ReviewIAP", parts.canvas, {0, 0})->add<ReviewIAP>();
+    auto* m = sfx->add<EffectPlayer>();
+    m->source = sfx->add<AudioSource>();
+    m->foundClip = sound::found();
+    m->wrongClip = sound::wrong();
+    m->levelCompleteClip = sound::levelComplete();
+    build::node("ReviewIAP", parts.canvas, {0, 0})->add<ReviewPrompt>();
 }
 
 }  // namespace cin

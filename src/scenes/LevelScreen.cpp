@@ -2,9 +2,9 @@
 // bar with the home and shop buttons.
 #include <array>
 
-#include "menus/LevelManager.h"
+#include "menus/LevelCounterLabels.h"
+#include "menus/LevelTypeButtons.h"
 #include "menus/Navigation.h"
-#include "menus/textboxhandler.h"
 #include "platform/build.h"
 #include "scenes/EdgeAnchor.h"
 #include "scenes/MenuLook.h"
@@ -76,23 +76,23 @@ void buildLevelScreen(World& w) {
     title->get<Text>()->bold = true;
     look::iconButton("ShopButton", top, 140, {look::kDesign.x / 2 - 112, 0},
                      art::ButtonShape::Round, art::shopIcon(), colors::buttonAccent,
-                     [nav] { nav->Shop(); });
+                     [nav] { nav->goToShop(); });
 
     Object* list = build::node("LevelList", canvas, {900, 5 * 230 + 4 * 44}, {0, -40});
     list->add<VerticalLayout>()->spacing = 44;
-    auto* manager = build::node("LevelManager", canvas, {0, 0})->add<LevelManager>();
-    auto* labels = build::node("textboxhandler", canvas, {0, 0})->add<textboxhandler>();
+    auto* manager = build::node("LevelManager", canvas, {0, 0})->add<LevelTypeButtons>();
+    auto* labels = build::node("textboxhandler", canvas, {0, 0})->add<LevelCounterLabels>();
     std::array<Text*, 5> counters{};
     for (size_t k = 0; k < kTypes.size(); ++k) {
         Button* button = nullptr;
         counters[k] = levelCard(list, kTypes[k], button);
-        manager->levelbtn.emplace_back(button);
+        manager->levelButtons.emplace_back(button);
     }
-    labels->level_8x8 = counters[0];
-    labels->level_10x10 = counters[1];
-    labels->level_12x12 = counters[2];
-    labels->level_15x15 = counters[3];
-    labels->level_20x20 = counters[4];
+    labels->label8x8 = counters[0];
+    labels->label10x10 = counters[1];
+    labels->label12x12 = counters[2];
+    labels->label15x15 = counters[3];
+    labels->label20x20 = counters[4];
 
     Object* note = build::label("Note", canvas, "Each board size keeps its own level.", 40,
                                 colors::textLight, {900, 70});

@@ -1,6 +1,6 @@
 // Menu pieces that several screens carry: the navigation controls and the music player.
 #include "assets/Sounds.h"
-#include "menus/AudioManager.h"
+#include "menus/MusicPlayer.h"
 #include "menus/Navigation.h"
 #include "platform/audio.h"
 #include "platform/build.h"
@@ -16,7 +16,7 @@ Navigation* addNavigation(ScreenParts& parts) {
         const float side = bar->rect.size.y * 0.7f;
         look::iconButton("HomeButton", bar, side, {-bar->rect.size.x / 2 + side * 0.8f, 0},
                          art::ButtonShape::Round, art::homeIcon(), art::colors::buttonSecondary,
-                         [nav] { nav->Home(); });
+                         [nav] { nav->goHome(); });
     }
     return nav;
 }
@@ -28,7 +28,7 @@ void addMusicPlayer(ScreenParts&) {
     src->clip = sound::music();
     src->loop = true;
     src->volume = 0.6f;
-    o->add<AudioManager>();
+    o->add<MusicPlayer>();
 }
 
 }  // namespace cin

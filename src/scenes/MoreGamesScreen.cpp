@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "assets/Art.h"
-#include "menus/cans.h"
-#include "promo/Jason_Handler.h"
-#include "promo/MoreGameConstraint.h"
-#include "promo/MoreGames.h"
-#include "promo/OurGamesImgCOns.h"
-#include "promo/mgresizer.h"
+#include "menus/PixelCanvas.h"
 #include "platform/build.h"
+#include "promo/FeedRequest.h"
+#include "promo/FullScreenPanel.h"
+#include "promo/MoreGames.h"
+#include "promo/MoreGamesGridSizes.h"
+#include "promo/SquareGameCells.h"
 #include "scenes/MenuLook.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/Screens.h"
@@ -61,7 +61,7 @@ void buildMoreGamesScreen(World& w) {
 
     // One layout unit per display pixel: the grid table and the panel size are in pixels.
     Object* canvas = build::canvas("Canvas", 0, screen);
-    canvas->add<cans>()->cvs = canvas->get<CanvasScaler>();
+    canvas->add<PixelCanvas>()->scaler = canvas->get<CanvasScaler>();
     ScreenParts parts;
     parts.canvas = canvas;
     parts.background = build::backdrop("Background", canvas, art::backgroundGradient());
@@ -69,7 +69,7 @@ void buildMoreGamesScreen(World& w) {
 
     // The panel: its first child is the scroll view, whose first child holds the cards.
     Object* panel = build::node("MoreGames", canvas, screen);
-    panel->add<mgresizer>()->Mg = panel;
+    panel->add<FullScreenPanel>()->screenPanel = panel;
     auto* moreGames = panel->add<MoreGames>();
 
     const float headerH = 190 * u, footerH = 300 * u;
@@ -88,8 +88,8 @@ void buildMoreGamesScreen(World& w) {
     grid->fitHeight = true;
     // Cells of 40 % of the width, then the tuned sizes of known displays (created later, so
     // its cell sizes stand where it gives one).
-    content->add<OurGamesImgCOns>()->gr = grid;
-    content->add<MoreGameConstraint>()->gr = grid;
+    content->add<SquareGameCells>()->gamesGrid = grid;
+    content->add<MoreGamesGridSizes>()->gamesGrid = grid;
 
     look::shadowedLabel("Title", panel, "More Games", int(64 * u), {W, 90 * u},
                         {0, H / 2 - 80 * u});
@@ -99,14 +99,15 @@ void buildMoreGamesScreen(World& w) {
     const float bottom = -H / 2;
     const Vec2 small{310 * u, 90 * u};
     look::textButton("RateUs", panel, small, {-170 * u, bottom + 215 * u}, "Featured game",
-                     int(30 * u), colors::buttonSecondary, [moreGames] { moreGames->RateUs(); });
+                     int(30 * u), colors::buttonSecondary,
+                     [moreGames] { moreGames->openRatePage(); });
     look::textButton("Facebook", panel, small, {170 * u, bottom + 215 * u}, "Follow us",
-                     int(30 * u), colors::sky, [moreGames] { moreGames->Facebook(); });
+                     int(30 * u), colors::sky, [moreGames] { moreGames->openSocialPage(); });
     look::textButton("Next", panel, {520 * u, 116 * u}, {0, bottom + 88 * u}, "Next", int(46 * u),
-                     colors::buttonPrimary, [moreGames] { moreGames->Next(); });
+                     colors::buttonPrimary, [moreGames] { moreGames->goOn(); });
 
     Object* feed = build::node("Jason_Handler", canvas, {0, 0});
-    feed->add<Jason_Handler>()->mg = moreGames;
+    feed->add<FeedRequest>()->moreGames = moreGames;
 }
 
 }  // namespace cin

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "ads/AdManager.h"
-#include "ads/Image_Unlocker.h"
-#include "ads/Img.h"
-#include "ads/adbd.h"
+#include "ads/GalleryLocks.h"
+#include "ads/StoredUnlocks.h"
+#include "ads/WallpaperUnlocker.h"
 #include "platform/build.h"
 #include "scenes/NoAdPopUp.h"
 #include "scenes/ShopLayout.h"
@@ -15,18 +15,25 @@ namespace cin {
 namespace {
 
 // The handlers each lock button is bound to, wallpaper N at index N - 1.
-constexpr std::array<void (Image_Unlocker::*)(), 20> kLockHandlers{
-    &Image_Unlocker::pAd1,  &Image_Unlocker::pAd2,  &Image_Unlocker::pAd3,  &Image_Unlocker::pAd4,
-    &Image_Unlocker::pAd5,  &Image_Unlocker::pAd6,  &Image_Unlocker::pAd7,  &Image_Unlocker::pAd8,
-    &Image_Unlocker::pAd9,  &Image_Unlocker::pAd10, &Image_Unlocker::pAd11, &Image_Unlocker::pAd12,
-    &Image_Unlocker::pAd13, &Image_Unlocker::pAd14, &Image_Unlocker::pAd15, &Image_Unlocker::pAd16,
-    &Image_Unlocker::pAd17, &Image_Unlocker::pAd18, &Image_Unlocker::pAd19, &Image_Unlocker::pAd20,
+constexpr std::array<void (WallpaperUnlocker::*)(), 20> kLockHandlers{
+    &WallpaperUnlocker::askToUnlock1,  &WallpaperUnlocker::askToUnlock2,
+    &WallpaperUnlocker::askToUnlock3,  &WallpaperUnlocker::askToUnlock4,
+    &WallpaperUnlocker::askToUnlock5,  &WallpaperUnlocker::askToUnlock6,
+    &WallpaperUnlocker::askToUnlock7,  &WallpaperUnlocker::askToUnlock8,
+    &WallpaperUnlocker::askToUnlock9,  &WallpaperUnlocker::askToUnlock10,
+    &WallpaperUnlocker::askToUnlock11, &WallpaperUnlocker::askToUnlock12,
+    &WallpaperUnlocker::askToUnlock13, &WallpaperUnlocker::askToUnlock14,
+    &WallpaperUnlocker::askToUnlock15, &WallpaperUnlocker::askToUnlock16,
+    &WallpaperUnlocker::askToUnlock17, &WallpaperUnlocker::askToUnlock18,
+    &WallpaperUnlocker::askToUnlock19, &WallpaperUnlocker::askToUnlock20,
 };
-constexpr std::array<void (Img::*)(), 16> kGalleryHandlers{
-    &Img::Img_AdPlayer1,  &Img::Img_AdPlayer2,  &Img::Img_AdPlayer3,  &Img::Img_AdPlayer4,
-    &Img::Img_AdPlayer5,  &Img::Img_AdPlayer6,  &Img::Img_AdPlayer7,  &Img::Img_AdPlayer8,
-    &Img::Img_AdPlayer9,  &Img::Img_AdPlayer10, &Img::Img_AdPlayer11, &Img::Img_AdPlayer12,
-    &Img::Img_AdPlayer13, &Img::Img_AdPlayer14, &Img::Img_AdPlayer15, &Img::Img_AdPlayer16,
+constexpr std::array<void (GalleryLocks::*)(), 16> kGalleryHandlers{
+    &GalleryLocks::askForAdvert1,  &GalleryLocks::askForAdvert2,  &GalleryLocks::askForAdvert3,
+    &GalleryLocks::askForAdvert4,  &GalleryLocks::askForAdvert5,  &GalleryLocks::askForAdvert6,
+    &GalleryLocks::askForAdvert7,  &GalleryLocks::askForAdvert8,  &GalleryLocks::askForAdvert9,
+    &GalleryLocks::askForAdvert10, &GalleryLocks::askForAdvert11, &GalleryLocks::askForAdvert12,
+    &GalleryLocks::askForAdvert13, &GalleryLocks::askForAdvert14, &GalleryLocks::askForAdvert15,
+    &GalleryLocks::askForAdvert16,
 };
 
 template <class T>
@@ -42,22 +49,22 @@ void bind(Object* control, Ref<T> target, void (T::*handler)()) {
 void addShopAds(ShopLayout& shop) {
     Object* canvas = shop.parts.canvas;
     auto* manager = build::node("AdManager", canvas, {0, 0})->add<AdManager>();
-    manager->NoAdPopUp = addNoAdPopUp(shop.parts.popups);
+    manager->noAdPopUp = addNoAdPopUp(shop.parts.popups);
 
-    auto* unlocker = build::node("Image_Unlocker", canvas, {0, 0})->add<Image_Unlocker>();
-    auto* applier = build::node("adbd", canvas, {0, 0})->add<adbd>();
+    auto* unlocker = build::node("Image_Unlocker", canvas, {0, 0})->add<WallpaperUnlocker>();
+    auto* applier = build::node("adbd", canvas, {0, 0})->add<StoredUnlocks>();
     for (size_t i = 0; i < shop.lockButtons.size(); ++i) {
-        bind(shop.lockButtons[i], Ref<Image_Unlocker>(unlocker), kLockHandlers[i]);
-        applier->_ub[i] = shop.lockButtons[i];
-        applier->_tog[i] = shop.toggleObjects[i];
+        bind(shop.lockButtons[i], Ref<WallpaperUnlocker>(unlocker), kLockHandlers[i]);
+        applier->lockButtons[i] = shop.lockButtons[i];
+        applier->toggles[i] = shop.toggleObjects[i];
     }
 
-    auto* gallery = build::node("Img", canvas, {0, 0})->add<Img>();
-    gallery->Adm = manager;
-    for (size_t i = 0; i < shop.imgLocks.size(); ++i) {
-        bind(shop.imgLocks[i], Ref<Img>(gallery), kGalleryHandlers[i]);
-        gallery->Lock[i] = shop.imgLocks[i];
-        gallery->Tgl[i] = shop.imgToggles[i];
+    auto* gallery = build::node("Img", canvas, {0, 0})->add<GalleryLocks>();
+    gallery->adManager = manager;
+    for (size_t i = 0; i < shop.galleryLocks.size(); ++i) {
+        bind(shop.galleryLocks[i], Ref<GalleryLocks>(gallery), kGalleryHandlers[i]);
+        gallery->locks[i] = shop.galleryLocks[i];
+        gallery->toggles[i] = shop.galleryToggles[i];
     }
 }
 

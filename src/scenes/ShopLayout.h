@@ -14,18 +14,18 @@ struct ShopLayout {
     ScreenParts parts;
 
     // The twenty-wallpaper set; wallpaper N at index N - 1. The lock buttons are the pairs'
-    // first members for `adbd` (_ub1 … _ub20) and the controls for Image_Unlocker.pAd1 … pAd20;
-    // the toggle objects (_tog, _tog2 … _tog20) start hidden and each carries its wallpaper's
-    // toggle, one of `toggles`, which form one toggle group.
+    // first members for `StoredUnlocks` and the controls for WallpaperUnlocker::askToUnlock1 …
+    // askToUnlock20; the toggle objects start hidden and each carries its
+    // wallpaper's toggle, one of `toggles`, which form one toggle group.
     std::array<Object*, 20> lockButtons{};
     std::array<Object*, 20> toggleObjects{};
     std::array<Toggle*, 20> toggles{};
 
-    // The sixteen-wallpaper set; wallpaper N at index N - 1. The lock objects (Lock1 … Lock16
-    // of `Img`) are buttons for Img.Img_AdPlayer1 … Img_AdPlayer16; the toggle objects (Tgl1 …
-    // Tgl16) start hidden. The chooser hides and shows the very same objects.
-    std::array<Object*, 16> imgLocks{};
-    std::array<Object*, 16> imgToggles{};
+    // The sixteen-wallpaper set; wallpaper N at index N - 1. The lock objects are
+    // buttons for GalleryLocks::askForAdvert1 … askForAdvert16; the toggle objects start hidden.
+    // The chooser hides and shows the very same objects.
+    std::array<Object*, 16> galleryLocks{};
+    std::array<Object*, 16> galleryToggles{};
 };
 
 // The shop's advert controls: binds the lock controls to the unlockers.

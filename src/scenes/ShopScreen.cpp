@@ -9,14 +9,14 @@
 #include "scenes/MenuLook.h"
 #include "scenes/Screens.h"
 #include "scenes/ShopLayout.h"
-#include "wallpapers/Active_N_Select.h"
-#include "wallpapers/CheckmarkImage.h"
-#include "wallpapers/Image_viewer.h"
-#include "wallpapers/Toggle_Handler.h"
-#include "wallpapers/Toggle_saver.h"
+#include "wallpapers/GalleryChoiceMarks.h"
+#include "wallpapers/GalleryChooser.h"
+#include "wallpapers/GalleryToggles.h"
+#include "wallpapers/GalleryWallpaperViewer.h"
+#include "wallpapers/LockStatusMarks.h"
 #include "wallpapers/WallpaperKeys.h"
-#include "wallpapers/changeBgImage.h"
-#include "wallpapers/toggleController.h"
+#include "wallpapers/WallpaperToggleRecorder.h"
+#include "wallpapers/WallpaperToggleRestorer.h"
 
 namespace cin {
 
@@ -129,14 +129,15 @@ struct Section {
 };
 
 // The twenty-wallpaper set: a thumbnail per wallpaper with its lock button and its toggle, the
-// toggles in one group; Toggle_Handler stores the choice and Toggle_saver restores it.
+// toggles in one group; WallpaperToggleRecorder stores the choice and WallpaperToggleRestorer
+// restores it.
 void addBackgroundsSection(const Section& s, ShopLayout& shop) {
     heading(s.page, "Backgrounds", "Shown behind every screen. Unlock one with a short video.");
     Object* grid = thumbnailGrid("Backgrounds grid", s.page);
     Object* owner = build::node("Background toggles", s.behaviours);
     auto* group = owner->add<ToggleGroup>();
-    auto* handler = owner->add<Toggle_Handler>();
-    auto* saver = owner->add<Toggle_saver>();
+    auto* handler = owner->add<WallpaperToggleRecorder>();
+    auto* saver = owner->add<WallpaperToggleRestorer>();
     for (int n = 1; n <= 20; ++n) {
         const std::string name = "Wallpaper20 " + std::to_string(n);
         Object* cell = build::picture(name, grid, kThumb, {}, art::softShadow(), kShadow);
@@ -148,8 +149,8 @@ void addBackgroundsSection(const Section& s, ShopLayout& shop) {
         auto* toggle = cover->get<Toggle>();
         toggle->group = group;
         toggle->graphic = check;
-        handler->_tgs[n - 1] = toggle;
-        saver->toggle[n - 1] = toggle;
+        handler->toggles[n - 1] = toggle;
+        saver->toggles[n - 1] = toggle;
         shop.lockButtons[n - 1] = lock;
         shop.toggleObjects[n - 1] = cover;
         shop.toggles[n - 1] = toggle;
@@ -182,23 +183,23 @@ Object* addPreview(Object* page) {
 void addGallerySection(const Section& s, ShopLayout& shop) {
     heading(s.page, "Gallery", "Patterns to collect. Unlock one, then tap it to pick it.");
     Object* preview = addPreview(s.page);
-    auto* chooser = preview->add<changeBgImage>();
-    preview->add<Button>()->onClick.add([chooser] { chooser->changeMe(); });
+    auto* chooser = preview->add<GalleryChooser>();
+    preview->add<Button>()->onClick.add([chooser] { chooser->confirmLastPress(); });
 
     Object* grid = thumbnailGrid("Gallery grid", s.page);
     Object* controllerObject = build::node("toggleController", s.behaviours);
     auto* group = controllerObject->add<ToggleGroup>();
-    auto* controller = controllerObject->add<toggleController>();
-    controller->bg = preview;
+    auto* controller = controllerObject->add<GalleryToggles>();
+    controller->background = preview;
     Object* marks = build::node("Gallery marks", s.behaviours);
-    auto* checks = marks->add<CheckmarkImage>();
-    checks->status = art::checkMark();
-    checks->status2 = art::checkMarkEmpty();
-    auto* frames = marks->add<Active_N_Select>();
-    frames->active = art::roundedRectOutline();
-    frames->Select = art::softShadow();
-    auto* viewer = build::node("Image_viewer", s.behaviours)->add<Image_viewer>();
-    viewer->background_Img = preview;
+    auto* checks = marks->add<LockStatusMarks>();
+    checks->chosenPicture = art::checkMark();
+    checks->otherPicture = art::checkMarkEmpty();
+    auto* frames = marks->add<GalleryChoiceMarks>();
+    frames->chosenPicture = art::roundedRectOutline();
+    frames->otherPicture = art::softShadow();
+    auto* viewer = build::node("Image_viewer", s.behaviours)->add<GalleryWallpaperViewer>();
+    viewer->background = preview;
 
     const auto& words = wallpaper_keys::tagWords();
     for (int n = 1; n <= 16; ++n) {
@@ -206,7 +207,7 @@ void addGallerySection(const Section& s, ShopLayout& shop) {
         const Picture wallpaper = art::wallpaper16(n);
         Object* cell = build::button(name, grid, kThumb, {}, {}, kClear);
         cell->setTag(words[n - 1]);
-        cell->get<Button>()->onClick.add([chooser] { chooser->changeImage(); });
+        cell->get<Button>()->onClick.add([chooser] { chooser->onWallpaperPressed(); });
         Object* frame = filling(name + " frame", cell, 0, art::softShadow(), kShadow);
         thumbnailPicture(name, cell, wallpaper);
         Object* lock = lockCover(name + " lock", cell);
@@ -214,17 +215,17 @@ void addGallerySection(const Section& s, ShopLayout& shop) {
         Object* mark = filling(name + " mark", badgeOf(cover), 0, art::checkMarkEmpty(), kWhite);
         auto* toggle = cover->get<Toggle>();
         toggle->group = group;
-        toggle->onValueChanged.add([controller](bool) { controller->ActiveToggle(); });
-        chooser->bgSprite[n - 1] = wallpaper;
-        chooser->lockBtn[n - 1] = lock;
-        chooser->toggleBtn[n - 1] = cover;
-        controller->toggleButton[n - 1] = toggle;
-        controller->bgSprites[n - 1] = wallpaper;
-        checks->objj[n - 1] = mark;
-        frames->CheckMkImage_[n - 1] = frame;
-        viewer->Wallpaper_[n - 1] = wallpaper;
-        shop.imgLocks[n - 1] = lock;
-        shop.imgToggles[n - 1] = cover;
+        toggle->onValueChanged.add([controller](bool) { controller->onToggleChanged(); });
+        chooser->wallpapers[n - 1] = wallpaper;
+        chooser->lockButtons[n - 1] = lock;
+        chooser->toggleObjects[n - 1] = cover;
+        controller->toggles[n - 1] = toggle;
+        controller->wallpapers[n - 1] = wallpaper;
+        checks->marks[n - 1] = mark;
+        frames->marks[n - 1] = frame;
+        viewer->wallpapers[n - 1] = wallpaper;
+        shop.galleryLocks[n - 1] = lock;
+        shop.galleryToggles[n - 1] = cover;
     }
 }
 

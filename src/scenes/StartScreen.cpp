@@ -3,14 +3,14 @@
 // settings, the two panels and the quit popup.
 #include <algorithm>
 
-#include "menus/AUDIO_CON.h"
-#include "menus/AUDIO_LIs.h"
+#include "menus/AudioListener.h"
+#include "menus/FoldingButtons.h"
 #include "menus/Navigation.h"
-#include "menus/SC.h"
-#include "menus/Share.h"
-#include "menus/StartUp.h"
-#include "menus/cans.h"
-#include "menus/dot.h"
+#include "menus/PixelCanvas.h"
+#include "menus/ShareInvitation.h"
+#include "menus/SoundSwitch.h"
+#include "menus/StartScreenControls.h"
+#include "menus/StartScreenLayout.h"
 #include "platform/build.h"
 #include "scenes/EdgeAnchor.h"
 #include "scenes/MenuLook.h"
@@ -39,7 +39,7 @@ void step(Object* card, int number, const std::string& text, float y) {
     para->get<Text>()->align = TextAlign::Left;
 }
 
-Object* howToPlayWindow(Object* popups, StartUp* startUp) {
+Object* howToPlayWindow(Object* popups, StartScreenControls* startUp) {
     Object* window = build::node("HowToPlayWindow", popups, popups->rect.size);
     window->rect.stretch = true;
     look::dimmer("HowToPlayDim", window);
@@ -63,12 +63,12 @@ Object* howToPlayWindow(Object* popups, StartUp* startUp) {
          "its own level.",
          -370);
     look::textButton("HowToPlayDone", card, {440, 130}, {0, -590}, "Got it", 52,
-                     colors::buttonPrimary, [startUp] { startUp->HowToPlayToggle(); });
+                     colors::buttonPrimary, [startUp] { startUp->toggleHowToPlay(); });
     window->setActive(false);
     return window;
 }
 
-Object* settingWindow(Object* popups, StartUp* startUp, AUDIO_CON* audio) {
+Object* settingsWindow(Object* popups, StartScreenControls* startUp, SoundSwitch* audio) {
     Object* window = build::node("SettingWindow", popups, popups->rect.size);
     window->rect.stretch = true;
     look::dimmer("SettingDim", window);
@@ -85,13 +85,13 @@ Object* settingWindow(Object* popups, StartUp* startUp, AUDIO_CON* audio) {
         look::choiceToggle("SoundOff", sw, {300, 120}, {165, 0}, "Off", 48, colors::buttonPrimary);
     on->group = group;
     off->group = group;
-    on->onValueChanged.add([audio](bool) { audio->SoundOn(); });
-    off->onValueChanged.add([audio](bool) { audio->SoundOff(); });
-    audio->soundOn = on;
-    audio->soundOff = off;
-    audio->s = group;
+    on->onValueChanged.add([audio](bool) { audio->turnSoundOn(); });
+    off->onValueChanged.add([audio](bool) { audio->turnSoundOff(); });
+    audio->onToggle = on;
+    audio->offToggle = off;
+    audio->toggleGroup = group;
     look::textButton("SettingDone", card, {440, 130}, {0, -210}, "Done", 52, colors::buttonPrimary,
-                     [startUp] { startUp->SettingToggle(); });
+                     [startUp] { startUp->toggleSettings(); });
     window->setActive(false);
     return window;
 }
@@ -107,16 +107,16 @@ Object* quitPopup(Object* popups, Navigation* nav) {
     build::label("QuitText", card, "Your progress is saved.", 44, colors::textMuted, {760, 80},
                  {0, 130});
     look::textButton("QuitRateButton", card, {560, 120}, {0, -10}, "Rate Cindralo", 48,
-                     colors::buttonAccent, [nav] { nav->rateUs(); });
+                     colors::buttonAccent, [nav] { nav->openRatePage(); });
     look::textButton("StayButton", card, {340, 130}, {-190, -200}, "Stay", 52,
                      colors::buttonSecondary, [nav] { nav->stayInGame(); });
     look::textButton("QuitButton", card, {340, 130}, {190, -200}, "Quit", 52, colors::buttonPrimary,
-                     [nav] { nav->quitgame(); });
+                     [nav] { nav->askToQuit(); });
     popup->setActive(false);
     return popup;
 }
 
-// A round button of the bottom bar with its caption; SC sizes and places both.
+// A round button of the bottom bar with its caption; StartScreenLayout sizes and places both.
 Object* barButton(const std::string& name, Object* bar, Picture icon, Color tint,
                   const std::string& caption, std::function<void()> onClick) {
     Object* b = look::iconButton(name, bar, 120, {}, art::ButtonShape::Round, std::move(icon), tint,
@@ -133,19 +133,19 @@ void buildStartScreen(World& w) {
     const float W = screen.x, H = screen.y;
     const float u = std::min(W / 1080.0f, H / 1920.0f);  // one unit of a 1080 by 1920 design
 
-    // One layout unit per display pixel, which SC's figures are made for.
+    // One layout unit per display pixel, which StartScreenLayout's figures are made for.
     Object* canvas = build::canvas("Canvas", 0, screen);
-    canvas->add<cans>()->cvs = canvas->get<CanvasScaler>();
+    canvas->add<PixelCanvas>()->scaler = canvas->get<CanvasScaler>();
     ScreenParts parts;
     parts.canvas = canvas;
     parts.background = build::backdrop("Background", canvas, art::backgroundGradient());
     addBackground(parts);
     parts.popups = look::fittedCanvas("Popups", 10, screen);
 
-    auto* startUp = build::node("StartUp", canvas, {0, 0})->add<StartUp>();
+    auto* startUp = build::node("StartUp", canvas, {0, 0})->add<StartScreenControls>();
     auto* nav = build::node("Navigation", canvas, {0, 0})->add<Navigation>();
-    auto* share = build::node("Share", canvas, {0, 0})->add<Share>();
-    auto* audio = build::node("AUDIO_CON", canvas, {0, 0})->add<AUDIO_CON>();
+    auto* share = build::node("Share", canvas, {0, 0})->add<ShareInvitation>();
+    auto* audio = build::node("AUDIO_CON", canvas, {0, 0})->add<SoundSwitch>();
 
     // Top bar: how to play on the left, the social page on the right.
     Object* top = build::picture("topMG", canvas, {W, 240}, {}, art::roundedRect(), kBar);
@@ -154,9 +154,9 @@ void buildStartScreen(World& w) {
     const float topSide = 120 * u;
     look::iconButton("HowToPlayButton", top, topSide, {-W / 2 + topSide, 0},
                      art::ButtonShape::Round, art::questionIcon(), colors::buttonSecondary,
-                     [startUp] { startUp->HowToPlayToggle(); });
+                     [startUp] { startUp->toggleHowToPlay(); });
     look::iconButton("SocialButton", top, topSide, {W / 2 - topSide, 0}, art::ButtonShape::Round,
-                     art::socialIcon(), colors::sky, [startUp] { startUp->Facebook(); });
+                     art::socialIcon(), colors::sky, [startUp] { startUp->openSocialPage(); });
 
     // The emblem and the title.
     Object* emblem =
@@ -174,9 +174,9 @@ void buildStartScreen(World& w) {
     bottom->add<EdgeAnchor>()->edge = EdgeAnchor::Edge::Bottom;
     Object* shareButton =
         barButton("ShareButton", bottom, art::shareIcon(), colors::buttonSecondary, "Share",
-                  [share] { share->share11111(); });
+                  [share] { share->shareGame(); });
     Object* playButton = barButton("PlayButton", bottom, art::playIcon(), colors::buttonPrimary,
-                                   "Play", [startUp] { startUp->Play(); });
+                                   "Play", [startUp] { startUp->play(); });
     // A ring around the play button marks it as the way into the game.
     Color glowTint = colors::amber;
     glowTint.a = 0.85f;
@@ -187,7 +187,7 @@ void buildStartScreen(World& w) {
     glow->get<Image>()->raycastTarget = false;
     glow->setSiblingIndex(0);
     Object* rateButton = barButton("RateButton", bottom, art::starIcon(), colors::buttonAccent,
-                                   "Rate", [startUp] { startUp->RateUs(); });
+                                   "Rate", [startUp] { startUp->openRatePage(); });
 
     // The button group on the right above the bottom bar: the shop and the sound settings
     // slide out of the main button.
@@ -196,40 +196,40 @@ void buildStartScreen(World& w) {
     auto* anchor = group->add<EdgeAnchor>();
     anchor->edge = EdgeAnchor::Edge::Top;
     anchor->inset = -(436 + 130) * u;
-    auto* buttons = group->add<dot>();
+    auto* buttons = group->add<FoldingButtons>();
     buttons->adButton =
         look::iconButton("ShopButton", group, 110, {0, -436}, art::ButtonShape::Round,
-                         art::shopIcon(), colors::buttonAccent, [nav] { nav->Shop(); });
-    buttons->SoundButton = look::iconButton(
+                         art::shopIcon(), colors::buttonAccent, [nav] { nav->goToShop(); });
+    buttons->soundButton = look::iconButton(
         "SoundButton", group, 110, {0, -436}, art::ButtonShape::Round, art::soundOnIcon(),
-        colors::buttonSecondary, [startUp] { startUp->SettingToggle(); });
-    buttons->MainButton = look::iconButton("MoreButton", group, 120, {0, -436},
+        colors::buttonSecondary, [startUp] { startUp->toggleSettings(); });
+    buttons->mainButton = look::iconButton("MoreButton", group, 120, {0, -436},
                                            art::ButtonShape::Round, art::settingsIcon(),
-                                           colors::lavender, [buttons] { buttons->openButtons(); });
+                                           colors::lavender, [buttons] { buttons->toggleOpen(); });
 
-    startUp->howToPalyWindow = howToPlayWindow(parts.popups, startUp);
-    startUp->settingWindow = settingWindow(parts.popups, startUp, audio);
+    startUp->howToPlayWindow = howToPlayWindow(parts.popups, startUp);
+    startUp->settingsWindow = settingsWindow(parts.popups, startUp, audio);
     nav->quitGamePopup = quitPopup(parts.popups, nav);
 
-    auto* layout = build::node("SC", canvas, {0, 0})->add<SC>();
-    layout->topMG = top->get<Image>();
-    layout->bottomImg = bottom->get<Image>();
-    layout->OOG = title->get<Text>();
+    auto* layout = build::node("SC", canvas, {0, 0})->add<StartScreenLayout>();
+    layout->topPicture = top->get<Image>();
+    layout->bottomPicture = bottom->get<Image>();
+    layout->title = title->get<Text>();
     layout->shareButton = shareButton;
     layout->playButton = playButton;
     layout->rateButton = rateButton;
     Object* shareCaption = shareButton->find("ShareButtonCaption");
     Object* playCaption = playButton->find("PlayButtonCaption");
     Object* rateCaption = rateButton->find("RateButtonCaption");
-    layout->sbtext = shareCaption;
+    layout->shareCaption = shareCaption;
     layout->shareText = shareCaption->get<Text>();
-    layout->playbtext = playCaption;
+    layout->playCaption = playCaption;
     layout->playText = playCaption->get<Text>();
-    layout->rbttext = rateCaption;
+    layout->rateCaption = rateCaption;
     layout->rateText = rateCaption->get<Text>();
 
     addMusicPlayer(parts);
-    scene::create("AudioListener")->add<AUDIO_LIs>();
+    scene::create("AudioListener")->add<AudioListener>();
 }
 
 }  // namespace cin

@@ -4,25 +4,25 @@
 #include <string>
 
 namespace PrefKeys {
-inline const std::string PractiseLevels = "PractiseLevels";
-inline const std::string LevelType = "LevelType";
-inline const std::string Sound = "Sound";
-inline const std::string timesLaunched = "timesLaunched";
-inline const std::string toggleOn = "toggleOn";
-inline const std::string bgTemp = "bgTemp";
-inline const std::string setstatus = "setstatus";
-inline const std::string lockStatus = "lockStatus";
-inline const std::string Btn = "Btn";
-inline const std::string imgKey = "imgKey";
+inline const std::string kPracticeLevels = "PractiseLevels";
+inline const std::string kLevelType = "LevelType";
+inline const std::string kSound = "Sound";
+inline const std::string kTimesLaunched = "timesLaunched";
+inline const std::string kToggleOn = "toggleOn";
+inline const std::string kBgTemp = "bgTemp";
+inline const std::string kSetStatus = "setstatus";
+inline const std::string kLockStatus = "lockStatus";
+inline const std::string kBtn = "Btn";
+inline const std::string kImgKey = "imgKey";
 
 // "lockbutton_" N, "AdLock" N and "lock" N: N in decimal, no leading zeros.
-inline std::string lockbutton(int n) {
+inline std::string lockButtonKey(int n) {
     return "lockbutton_" + std::to_string(n);
 }
-inline std::string AdLock(int n) {
+inline std::string adLockKey(int n) {
     return "AdLock" + std::to_string(n);
 }
-inline std::string lock(int n) {
+inline std::string lockKey(int n) {
     return "lock" + std::to_string(n);
 }
 

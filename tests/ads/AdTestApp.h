@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/Img.h"
+#include "ads/GalleryLocks.h"
 #include "backends/headless/HeadlessApp.h"
 #include "platform/lines.h"
 #include "puzzle/GameManager.h"
@@ -22,8 +22,8 @@ class AdTestApp : public ::testing::Test {
     // The hint request and the gallery's pending wallpapers are class-wide: every test starts
     // from a game that has just been installed.
     void SetUp() override {
-        GameManager::hintVidAd = false;
-        Img::dropPending();
+        GameManager::hintAdvertPending = false;
+        GalleryLocks::dropPending();
     }
 
     void open(std::unique_ptr<PreferenceStore> prefs = nullptr) {

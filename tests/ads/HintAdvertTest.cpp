@@ -31,8 +31,8 @@ TEST_F(HintAdverts, TheScreenStartsTheSdkAndLoadsOneAdvertWithTheGamesRequest) {
     EXPECT_EQ(r.birthday, (Date{1985, 1, 1}));
     EXPECT_EQ(r.childDirected, false);
     EXPECT_EQ(r.extras, (std::vector<std::pair<std::string, std::string>>{{"color_bg", "9B30FF"}}));
-    EXPECT_TRUE(AdManager::adm);
-    EXPECT_EQ(AdManager::Instance(), AdManager::adm.get());
+    EXPECT_TRUE(AdManager::current);
+    EXPECT_EQ(AdManager::instance(), AdManager::current.get());
 }
 
 TEST_F(HintAdverts, SdkEventsReachTheManagerInTheNextFrame) {
@@ -41,7 +41,7 @@ TEST_F(HintAdverts, SdkEventsReachTheManagerInTheNextFrame) {
     EXPECT_EQ(logged(kLoaded), 0);
     app->step();
     EXPECT_EQ(logged(kLoaded), 1);
-    EXPECT_TRUE(AdManager::adm->rewardedAd->IsLoaded());
+    EXPECT_TRUE(AdManager::current->rewardedAd->IsLoaded());
 }
 
 TEST_F(HintAdverts, AWatchedAdvertDrawsTheHintForTwoSecondsAndAFreshAdvertLoads) {
@@ -49,8 +49,8 @@ TEST_F(HintAdverts, AWatchedAdvertDrawsTheHintForTwoSecondsAndAFreshAdvertLoads)
     ASSERT_TRUE(app->click("HintButton"));
     ASSERT_EQ(sdk->shows.size(), 1u);
     EXPECT_EQ(sdk->shows[0].id, sdk->loads[0].id);
-    EXPECT_EQ(AdManager::adm->adtype, 1);
-    EXPECT_TRUE(GameManager::hintVidAd);
+    EXPECT_EQ(AdManager::current->adPurpose, 1);
+    EXPECT_TRUE(GameManager::hintAdvertPending);
     EXPECT_TRUE(hintLines().empty());
 
     sdk->watchedToTheEnd();
@@ -59,14 +59,14 @@ TEST_F(HintAdverts, AWatchedAdvertDrawsTheHintForTwoSecondsAndAFreshAdvertLoads)
     const auto opening = std::find(lines.begin(), lines.end(), kOpening);
     const auto rewarded = std::find(opening, lines.end(), kRewarded);
     EXPECT_NE(std::find(rewarded, lines.end(), kClosed), lines.end());
-    EXPECT_FALSE(GameManager::hintVidAd);
+    EXPECT_FALSE(GameManager::hintAdvertPending);
 
     // The line runs over the first number of the list.
-    const GameManager& gm = *GameManager::gmg;
+    const GameManager& gm = *GameManager::current;
     const auto hints = hintLines();
     ASSERT_EQ(hints.size(), 1u);
-    const Vec3 from = gm.tileAt(gm.figSPos[0])->worldPosition();
-    const Vec3 to = gm.tileAt(gm.figEPos[0])->worldPosition();
+    const Vec3 from = gm.tileAt(gm.numberStarts[0])->worldPosition();
+    const Vec3 to = gm.tileAt(gm.numberEnds[0])->worldPosition();
     EXPECT_NEAR(hints[0]->points[0].x, from.x, 1e-3);
     EXPECT_NEAR(hints[0]->points[0].y, from.y, 1e-3);
     EXPECT_NEAR(hints[0]->points[1].x, to.x, 1e-3);
@@ -74,7 +74,7 @@ TEST_F(HintAdverts, AWatchedAdvertDrawsTheHintForTwoSecondsAndAFreshAdvertLoads)
 
     ASSERT_EQ(sdk->loads.size(), 2u);
     EXPECT_NE(sdk->loads[1].id, sdk->loads[0].id);
-    EXPECT_FALSE(AdManager::adm->rewardedAd->IsLoaded());
+    EXPECT_FALSE(AdManager::current->rewardedAd->IsLoaded());
     app->stepSeconds(1.9);
     EXPECT_EQ(hintLines().size(), 1u);
     app->stepSeconds(0.2);
@@ -87,9 +87,9 @@ TEST_F(HintAdverts, WithNoAdvertLoadedTheNoticeShowsAndTheHintWaitsForALaterRewa
     ASSERT_TRUE(app->click("HintButton"));
     EXPECT_TRUE(shown("NoAdPopUp"));
     EXPECT_EQ(logged(kNotReady), 1);
-    EXPECT_TRUE(GameManager::hintVidAd);
+    EXPECT_TRUE(GameManager::hintAdvertPending);
     EXPECT_TRUE(sdk->shows.empty());
-    EXPECT_EQ(AdManager::adm->adtype, 0);
+    EXPECT_EQ(AdManager::current->adPurpose, 0);
     ASSERT_TRUE(app->click("NoAdOkButton"));
     EXPECT_FALSE(shown("NoAdPopUp"));
     EXPECT_TRUE(hintLines().empty());
@@ -99,18 +99,18 @@ TEST_F(HintAdverts, WithNoAdvertLoadedTheNoticeShowsAndTheHintWaitsForALaterRewa
     sdk->watchedToTheEnd();
     app->step();
     EXPECT_EQ(hintLines().size(), 1u);
-    EXPECT_FALSE(GameManager::hintVidAd);
+    EXPECT_FALSE(GameManager::hintAdvertPending);
 }
 
 TEST_F(HintAdverts, AHintRewardWithTheFlagClearIsOnlyLogged) {
     openScreen(kGame);
     ASSERT_TRUE(app->click("HintButton"));
-    GameManager::hintVidAd = false;  // the hint was delivered meanwhile
+    GameManager::hintAdvertPending = false;  // the hint was delivered meanwhile
     sdk->earns("coins", 2.5);
     app->step();
     EXPECT_EQ(logged("HandleRewardedAdRewarded event received for 2.5 coins"), 1);
     EXPECT_TRUE(hintLines().empty());
-    EXPECT_FALSE(GameManager::hintVidAd);
+    EXPECT_FALSE(GameManager::hintAdvertPending);
     EXPECT_EQ(sdk->loads.size(), 1u);
 }
 
@@ -122,7 +122,7 @@ TEST_F(HintAdverts, AnAdvertClosedBeforeItsRewardIsReplacedAndReloadedWithoutAHi
     app->step();
     EXPECT_EQ(logged(kClosed), 1);
     EXPECT_TRUE(hintLines().empty());
-    EXPECT_TRUE(GameManager::hintVidAd);
+    EXPECT_TRUE(GameManager::hintAdvertPending);
     ASSERT_EQ(sdk->loads.size(), 2u);
     EXPECT_NE(sdk->loads[1].id, sdk->loads[0].id);
     EXPECT_EQ(sdk->loads[1].unitId, settings::kAdUnitId);
@@ -159,19 +159,19 @@ TEST_F(HintAdverts, AFailureToShowIsOnlyLogged) {
     EXPECT_EQ(logged("HandleRewardedAdFailedToShow event received with message: Screen busy"), 1);
     EXPECT_FALSE(shown("NoAdPopUp"));
     EXPECT_EQ(sdk->loads.size(), 1u);
-    EXPECT_EQ(AdManager::adm->adtype, 1);
-    EXPECT_TRUE(GameManager::hintVidAd);
+    EXPECT_EQ(AdManager::current->adPurpose, 1);
+    EXPECT_TRUE(GameManager::hintAdvertPending);
 }
 
 TEST_F(HintAdverts, ASecondManagerLoadsItsOwnAdvertBeforeRemovingItself) {
     openScreen(kGame, false);
-    AdManager* first = AdManager::adm.get();
+    AdManager* first = AdManager::current.get();
     scene::create("AdManager 2")->add<AdManager>();
     app->step();
     EXPECT_EQ(sdk->initializations, 2);
     ASSERT_EQ(sdk->loads.size(), 2u);
     EXPECT_EQ(app->find("AdManager 2"), nullptr);
-    EXPECT_EQ(AdManager::adm.get(), first);
+    EXPECT_EQ(AdManager::current.get(), first);
     // The removed manager's advert is heard no more.
     sdk->loadSucceeds();
     app->step();
@@ -185,7 +185,7 @@ TEST_F(HintAdverts, EventsOfAnAdvertWhoseScreenHasEndedAreNotHeard) {
     sdk->watchedToTheEnd();
     app->step();
     EXPECT_EQ(logged(kOpening) + logged(kRewarded) + logged(kClosed), 0);
-    EXPECT_TRUE(GameManager::hintVidAd);
+    EXPECT_TRUE(GameManager::hintAdvertPending);
     EXPECT_EQ(sdk->loads.size(), 1u);
 }
 
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Amounts, RewardAmountText,
                                            AmountCase{1e21, "1e+21"}));
 
 TEST(HintAdvertsWithoutAnSdk, EveryLoadFailsWithAMessageAndTheHintFindsNoAdvert) {
-    GameManager::hintVidAd = false;
+    GameManager::hintAdvertPending = false;
     HeadlessApp app;
     app.load(kGame);
     app.step();
@@ -223,7 +223,7 @@ TEST(HintAdvertsWithoutAnSdk, EveryLoadFailsWithAMessageAndTheHintFindsNoAdvert)
               lines.end());
     ASSERT_TRUE(app.click("HintButton"));
     EXPECT_TRUE(app.find("NoAdPopUp")->activeInHierarchy());
-    GameManager::hintVidAd = false;
+    GameManager::hintAdvertPending = false;
 }
 
 }  // namespace

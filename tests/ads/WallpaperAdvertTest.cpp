@@ -7,7 +7,7 @@
 
 #include "ads/AdManager.h"
 #include "ads/AdTestApp.h"
-#include "ads/Image_Unlocker.h"
+#include "ads/WallpaperUnlocker.h"
 #include "services/SqlitePreferenceStore.h"
 #include "wallpapers/ShopTestSupport.h"
 
@@ -53,16 +53,17 @@ class WallpaperAdverts : public AdTestApp {
         return app->find(wallpaper + " lock") == nullptr && shown(wallpaper + " toggle");
     }
     static bool nothingPending() {
-        const auto& flags = Image_Unlocker::IMU->ad_;
+        const auto& flags = WallpaperUnlocker::current->pending;
         return std::none_of(flags.begin(), flags.end(), [](bool f) { return f; }) &&
-               std::none_of(Img::I.begin(), Img::I.end(), [](bool f) { return f; });
+               std::none_of(GalleryLocks::pending.begin(), GalleryLocks::pending.end(),
+                            [](bool f) { return f; });
     }
 };
 
 TEST_F(WallpaperAdverts, AnEarlyCloseLeavesItsWallpaperPendingForTheNextReward) {
     openScreen(kShop);
     closedEarly(background(3) + " lock");
-    EXPECT_EQ(AdManager::adm->adtype, 2);
+    EXPECT_EQ(AdManager::current->adPurpose, 2);
     EXPECT_TRUE(backgroundsUnlocked().empty());
     EXPECT_FALSE(looksUnlocked(background(3)));
 
@@ -142,15 +143,15 @@ TEST_F(WallpaperAdverts, TheGalleryShowsStoredUnlocksAndLogsEveryLockedWallpaper
 // gallery's pending wallpapers, and neither a pending hint nor a background request takes it.
 TEST_F(WallpaperAdverts, AGalleryAdvertUnlocksItsOwnWallpaperOnly) {
     openScreen(kShop);
-    GameManager::hintVidAd = true;  // a hint that found no advert earlier
+    GameManager::hintAdvertPending = true;  // a hint that found no advert earlier
     closedEarly(background(5) + " lock");
     advertLoads();
     watched(gallery(3) + " lock");
-    EXPECT_EQ(AdManager::adm->adtype, 1);
+    EXPECT_EQ(AdManager::current->adPurpose, 1);
     EXPECT_EQ(galleryUnlocked(), std::vector<int>{3});
     EXPECT_TRUE(looksUnlocked(gallery(3)));
     EXPECT_TRUE(backgroundsUnlocked().empty());
-    EXPECT_TRUE(GameManager::hintVidAd);
+    EXPECT_TRUE(GameManager::hintAdvertPending);
 
     advertLoads();
     watched(background(6) + " lock");

@@ -1,7 +1,7 @@
 // The level-type screen's buttons and counters, and the game screen's level label.
 #include <gtest/gtest.h>
 
-#include "menus/ButtonforHint.h"
+#include "menus/LevelLabel.h"
 #include "menus/MenuTestApp.h"
 
 namespace cin {
@@ -75,10 +75,10 @@ TEST(LevelLabelTest, FreshGameScreenShowsOneAndANewScreenRegistersItsOwnLabel) {
     auto app = makeApp();
     app->load(3);
     EXPECT_EQ(textOf(*app, "levelText"), "1");
-    ASSERT_TRUE(ButtonforHint::bfh);
+    ASSERT_TRUE(LevelLabel::current);
     app->load(3);
-    ASSERT_TRUE(ButtonforHint::bfh);
-    EXPECT_EQ(ButtonforHint::bfh->levelText.get(), app->find("levelText")->get<Text>());
+    ASSERT_TRUE(LevelLabel::current);
+    EXPECT_EQ(LevelLabel::current->levelText.get(), app->find("levelText")->get<Text>());
 }
 
 TEST(LevelLabelTest, FollowsTheCounterButShowsItOnlyWhenTheBadgeIsTapped) {
@@ -88,7 +88,7 @@ TEST(LevelLabelTest, FollowsTheCounterButShowsItOnlyWhenTheBadgeIsTapped) {
     app->prefs().setInt("L8", 12);
     app->step();
     EXPECT_EQ(textOf(*app, "levelText"), "1");
-    EXPECT_EQ(ButtonforHint::bfh->levelS, "12");
+    EXPECT_EQ(LevelLabel::current->levelCaption, "12");
     ASSERT_TRUE(app->click("LevelBadge"));
     EXPECT_EQ(textOf(*app, "levelText"), "12");
 }

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "menus/MenuTestApp.h"
-#include "menus/ReviewIAP.h"
+#include "menus/ReviewPrompt.h"
 
 namespace cin {
 namespace {
@@ -41,8 +41,8 @@ class ReviewTest : public ::testing::Test {
     // Loads the game screen and runs its review prompt, as a completed level does.
     void completeLevel() {
         if (app->world().activeScreen() != 3) app->load(3);
-        ASSERT_TRUE(ReviewIAP::rvi);
-        ReviewIAP::rvi->ReviewC();
+        ASSERT_TRUE(ReviewPrompt::current);
+        ReviewPrompt::current->countCompletedLevel();
     }
     std::unique_ptr<HeadlessApp> app;
     ScriptedReview* review = nullptr;
@@ -61,7 +61,7 @@ TEST_P(ReviewCountTest, StoresTheNextCountLogsItAndRunsOnlyForTheFirstThree) {
     if (c.stored) app->prefs().setInt("timesLaunched", *c.stored);
     completeLevel();
     EXPECT_EQ(app->prefs().getInt("timesLaunched", 0), c.stores);
-    EXPECT_EQ(ReviewIAP::rvi->launchCount, c.stores);
+    EXPECT_EQ(ReviewPrompt::current->launchCount, c.stores);
     EXPECT_TRUE(logged(*app, "the app has been launched" + std::to_string(c.stores) + "times"));
     EXPECT_EQ(logged(*app, kRunning), c.runs);
     EXPECT_EQ(review->requests, c.runs ? 1 : 0);
@@ -116,13 +116,13 @@ TEST_F(ReviewTest, LeavingTheScreenDropsAWaitingRoutineAndALateAnswerIsHarmless)
     review->answer(r);
     app->step(2);
     EXPECT_TRUE(review->launched.empty());
-    EXPECT_FALSE(ReviewIAP::rvi);
+    EXPECT_FALSE(ReviewPrompt::current);
 }
 
 TEST(ReviewQuietTest, WithoutAReviewServiceTheRoutineEndsQuietly) {
     auto app = makeApp();
     app->load(3);
-    ReviewIAP::rvi->ReviewC();
+    ReviewPrompt::current->countCompletedLevel();
     app->step(2);
     EXPECT_TRUE(logged(*app, kRunning));
     EXPECT_TRUE(app->os()->opened().empty());

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "menus/MenuTestApp.h"
-#include "menus/Share.h"
+#include "menus/ShareInvitation.h"
 #include "settings.h"
 
 namespace cin {
@@ -34,7 +34,7 @@ TEST(ShareTest, ShareButtonSharesTheSubjectAndTextEndingWithTheStoreAddress) {
     const std::string end = std::string("please visit to ") + settings::kStoreUrl;
     ASSERT_GE(text.size(), end.size());
     EXPECT_EQ(text.substr(text.size() - end.size()), end);
-    EXPECT_EQ(text, std::string(Share::kText) + settings::kStoreUrl);
+    EXPECT_EQ(text, std::string(ShareInvitation::kText) + settings::kStoreUrl);
     EXPECT_EQ(text.find("  "), std::string::npos);
 }
 

@@ -1,7 +1,7 @@
 // The sound switch, the music kept across screens, and silenced effects.
 #include <gtest/gtest.h>
 
-#include "menus/AUDIO_LIs.h"
+#include "menus/AudioListener.h"
 #include "menus/MenuTestApp.h"
 #include "platform/audio.h"
 
@@ -77,7 +77,7 @@ TEST(SoundTest, MusicKeepsPlayingAcrossScreensWithoutRestartingOrDoubling) {
     EXPECT_EQ(app->audio().loopsPlaying(), 1);
     app->world().makeCurrent();
     EXPECT_EQ(scene::findAllWithTag("Audio").size(), 1u);
-    EXPECT_EQ(scene::findAll<AUDIO_LIs>().size(), 1u);
+    EXPECT_EQ(scene::findAll<AudioListener>().size(), 1u);
 }
 
 TEST(SoundTest, StoredSoundOffStartsTheMusicPausedAndItStaysSoUntilSwitchedOn) {

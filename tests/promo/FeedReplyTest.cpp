@@ -16,11 +16,11 @@ TEST(FeedReplyTest, ReadsEntriesByMemberNameInReplyOrderAndIgnoresOtherMembers) 
     EXPECT_EQ(r->message, "Data fetched successfully");
     ASSERT_EQ(r->data.size(), 2u);
     EXPECT_EQ(r->data[0].name, "Alpha");
-    EXPECT_EQ(r->data[0].package_name, "p.a");
+    EXPECT_EQ(r->data[0].packageName, "p.a");
     EXPECT_EQ(r->data[0].file, "https://x/a.png");
-    EXPECT_EQ(r->data[0].ios_app, "id1");
+    EXPECT_EQ(r->data[0].iosApp, "id1");
     EXPECT_EQ(r->data[1].name, "Beta");
-    EXPECT_EQ(r->data[1].ios_app, "id2");
+    EXPECT_EQ(r->data[1].iosApp, "id2");
 }
 
 TEST(FeedReplyTest, MissingAndNullMembersReadAsEmpty) {
@@ -29,7 +29,7 @@ TEST(FeedReplyTest, MissingAndNullMembersReadAsEmpty) {
     EXPECT_EQ(r->message, "");
     ASSERT_EQ(r->data.size(), 3u);
     EXPECT_EQ(r->data[0].name, "Only a name");
-    EXPECT_EQ(r->data[0].package_name, "");
+    EXPECT_EQ(r->data[0].packageName, "");
     EXPECT_EQ(r->data[1].file, "");
 
     auto bare = parseFeedReply(R"({"message":"Data fetched successfully"})");

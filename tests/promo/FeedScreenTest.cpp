@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "platform/settings_override.h"
-#include "promo/Jason_Handler.h"
+#include "promo/FeedRequest.h"
 
 namespace cin::test {
 
@@ -37,10 +37,10 @@ std::string pngPicture(int w, int h) {
 FeedScreenTest::FeedScreenTest() {
     if (const char* old = getenv("CINDRALO_NETWORK")) oldNetwork_ = old;
     setenv("CINDRALO_NETWORK", "on", 1);
-    Jason_Handler::App_name.clear();
-    Jason_Handler::App_icon.clear();
-    Jason_Handler::App_packName.clear();
-    Jason_Handler::App_ios.clear();
+    FeedRequest::gameNames.clear();
+    FeedRequest::gameIcons.clear();
+    FeedRequest::gamePackages.clear();
+    FeedRequest::gameIosIds.clear();
 }
 
 FeedScreenTest::~FeedScreenTest() {

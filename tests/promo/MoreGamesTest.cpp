@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "assets/Art.h"
+#include "platform/build.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "promo/FeedScreenTest.h"
 #include "promo/MoreGames.h"
-#include "platform/build.h"
 #include "settings.h"
 
 namespace cin::test {
@@ -249,7 +249,7 @@ TEST_F(SuffleTest, EveryOrderIsReachedAndEquallyLikely) {
     constexpr int kOrders = 24, kExpected = 1000;
     std::map<std::string, int> seen;
     for (int i = 0; i < kOrders * kExpected; ++i) {
-        games->Suffle();
+        games->shuffleButtons();
         ++seen[order()];
     }
     EXPECT_EQ(seen.size(), size_t(kOrders));

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "backends/headless/HeadlessApp.h"
-#include "menus/SfxManager.h"
+#include "menus/EffectPlayer.h"
 #include "platform/lines.h"
 #include "platform/ui.h"
 #include "puzzle/GameManager.h"
@@ -19,22 +19,22 @@ namespace cin::testing {
 class BoardFixture : public ::testing::Test {
   protected:
     // A fresh app whose store holds "PractiseLevels" (unless 0) and "LevelType" (unless empty).
-    void open(int practise, const std::string& type, uint64_t seed = 7) {
+    void open(int practiceLevel, const std::string& type, uint64_t seed = 7) {
         HeadlessOptions o;
         o.seed = seed;
         app.reset();
         app = std::make_unique<HeadlessApp>(std::move(o));
-        if (practise > 0) app->prefs().setInt("PractiseLevels", practise);
+        if (practiceLevel > 0) app->prefs().setInt("PractiseLevels", practiceLevel);
         if (!type.empty()) app->prefs().setString("LevelType", type);
     }
     // Opens the store and loads the game screen.
-    void play(int practise, const std::string& type, uint64_t seed = 7) {
-        open(practise, type, seed);
+    void play(int practiceLevel, const std::string& type, uint64_t seed = 7) {
+        open(practiceLevel, type, seed);
         app->load(3);
-        ASSERT_TRUE(GameManager::gmg);
+        ASSERT_TRUE(GameManager::current);
     }
 
-    GameManager& gm() { return *GameManager::gmg; }
+    GameManager& gm() { return *GameManager::current; }
     static std::string tile(int i) { return "Tile : " + std::to_string(i); }
 
     // Press on one tile, move onto another (unless it is the same) and let go there.
@@ -47,14 +47,14 @@ class BoardFixture : public ::testing::Test {
     }
     // Selects every listed number from its start tile to its end tile.
     void findAll() {
-        const std::vector<int32_t> starts = gm().figSPos, ends = gm().figEPos;
+        const std::vector<int32_t> starts = gm().numberStarts, ends = gm().numberEnds;
         for (size_t k = 0; k < starts.size(); ++k) drag(starts[k], ends[k]);
     }
 
     // How often each effect of the screen's effect player has played.
-    long founds() const { return plays(SfxManager::sfxm->audioSound); }
-    long wrongs() const { return plays(SfxManager::sfxm->wrongSelection); }
-    long completes() const { return plays(SfxManager::sfxm->LevelCompleteSound); }
+    long founds() const { return plays(EffectPlayer::current->foundClip); }
+    long wrongs() const { return plays(EffectPlayer::current->wrongClip); }
+    long completes() const { return plays(EffectPlayer::current->levelCompleteClip); }
     long plays(const AudioClip& clip) const {
         auto all = app->audio().oneShots();
         return std::count(all.begin(), all.end(), clip->name);

@@ -2,9 +2,9 @@
 // the practice layout, the reset, and the grid's shape.
 #include <cmath>
 
-#include "puzzle/BoardFixture.h"
-#include "puzzle/Gcont.h"
 #include "platform/build.h"
+#include "puzzle/BoardFixture.h"
+#include "puzzle/BoardGridShape.h"
 
 namespace cin::testing {
 namespace {
@@ -15,12 +15,12 @@ TEST_F(BoardSetupTest, FirstLaunchStoresPracticeOneAndBuildsASixBySixPracticeBoa
     play(0, "");
     // No level type chosen: the board keeps its default side of 8 even on a practice level.
     EXPECT_EQ(app->prefs().getInt("PractiseLevels", 0), 1);
-    EXPECT_EQ(gm().row, 8);
-    EXPECT_EQ(gm().numOfFig, 3);
+    EXPECT_EQ(gm().rows, 8);
+    EXPECT_EQ(gm().numberCount, 3);
 
     play(0, "10x10");
-    EXPECT_EQ(gm().row, 6);
-    EXPECT_EQ(gm().col, 6);
+    EXPECT_EQ(gm().rows, 6);
+    EXPECT_EQ(gm().columns, 6);
     EXPECT_TRUE(app->find("Tile : 35"));
     EXPECT_FALSE(app->find("Tile : 36"));
     EXPECT_TRUE(app->find("Text : 2"));
@@ -73,7 +73,7 @@ TEST_F(BoardSetupTest, LevelLabelsShowTheCompletedCountOfTheLevelTypePlusOne) {
 
 TEST_F(BoardSetupTest, UnknownLevelTypeKeepsTheDefaultEightByEightBoardWrappingAfterEight) {
     play(4, "6x6");
-    EXPECT_EQ(gm().row, 8);
+    EXPECT_EQ(gm().rows, 8);
     EXPECT_EQ(app->find("container")->childCount(), 64u);
     auto* grid = app->find("container")->get<GridLayout>();
     EXPECT_EQ(grid->constraintCount, 8);
@@ -85,14 +85,14 @@ TEST_F(BoardSetupTest, UnknownLevelTypeKeepsTheDefaultEightByEightBoardWrappingA
 
 TEST_F(BoardSetupTest, RefreshEmptiesTheListAndTheHiddenNumbersAndDimsTheDigits) {
     play(4, "8x8");
-    gm().Refresh();
+    gm().resetBoard();
     for (int k = 0; k < 9; ++k) {
         EXPECT_EQ(gm().listLabel(k)->text, "");
         EXPECT_EQ(gm().listLabel(k)->color, (Color{0, 0, 0, 1}));
     }
-    EXPECT_TRUE(gm().figures.empty());
-    EXPECT_TRUE(gm().figSPos.empty());
-    EXPECT_TRUE(gm().figEPos.empty());
+    EXPECT_TRUE(gm().numbers.empty());
+    EXPECT_TRUE(gm().numberStarts.empty());
+    EXPECT_TRUE(gm().numberEnds.empty());
     Object* t = app->find("Tile : 10");
     EXPECT_EQ(t->get<Image>()->color, (Color{1, 1, 1, 0}));
     EXPECT_EQ(t->child(0)->get<Text>()->color, (Color{0.3f, 0.3f, 0.3f, 0.3f}));
@@ -100,16 +100,16 @@ TEST_F(BoardSetupTest, RefreshEmptiesTheListAndTheHiddenNumbersAndDimsTheDigits)
 
 TEST_F(BoardSetupTest, SecondControllerOnOneScreenRemovesItselfAndKeepsTheFirst) {
     play(4, "8x8");
-    GameManager* first = GameManager::gmg.get();
+    GameManager* first = GameManager::current.get();
     build::node("Second", nullptr)->add<GameManager>();
     app->step();
-    EXPECT_EQ(GameManager::gmg.get(), first);
+    EXPECT_EQ(GameManager::current.get(), first);
     EXPECT_FALSE(app->find("Second"));
 }
 
 // Every board from 6 by 6 to 20 by 20: lines are clearly narrower than a tile.
 struct WidthCase {
-    int practise;
+    int practiceLevel;
     const char* type;
     float width;
 };
@@ -118,7 +118,7 @@ class LineWidthTest : public BoardFixture, public ::testing::WithParamInterface<
 
 TEST_P(LineWidthTest, SelectionLinesTakeTheBoardsWidthAndStayNarrowerThanATile) {
     const WidthCase& c = GetParam();
-    play(c.practise, c.type);
+    play(c.practiceLevel, c.type);
     ASSERT_TRUE(app->press(tile(0)));
     auto lines = scene::findAllWithTag("Line");
     ASSERT_EQ(lines.size(), 1u);
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Boards, LineWidthTest,
 
 // The grid shape on its own: columns and cells per level type, practice boards the largest.
 struct ShapeCase {
-    int practise;
+    int practiceLevel;
     const char* type;
     int columns;
     Vec2 cell;
@@ -154,7 +154,7 @@ TEST_P(GcontTest, ShapesTheGridForTheLevelType) {
     HeadlessOptions o;
     o.registerScreens = false;
     HeadlessApp app(std::move(o));
-    app.prefs().setInt("PractiseLevels", c.practise);
+    app.prefs().setInt("PractiseLevels", c.practiceLevel);
     app.prefs().setString("LevelType", c.type);
     GridLayout* grid = nullptr;
     app.world().addScreen(0, "", [&grid](World&) {
@@ -162,7 +162,7 @@ TEST_P(GcontTest, ShapesTheGridForTheLevelType) {
         grid = build::node("Board", canvas)->add<GridLayout>();
         grid->cellSize = {10, 20};
         grid->constraintCount = 3;
-        canvas->add<Gcont>()->gl = grid;
+        canvas->add<BoardGridShape>()->gl = grid;
     });
     app.load(0);
     EXPECT_EQ(grid->constraint, GridLayout::Constraint::FixedColumnCount);

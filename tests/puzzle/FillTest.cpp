@@ -16,7 +16,7 @@ struct RowRange {
 };
 
 struct FillCase {
-    int practise;
+    int practiceLevel;
     const char* type;
     int tiles;
     std::vector<RowRange> rows;
@@ -26,11 +26,11 @@ class FillTest : public BoardFixture, public ::testing::WithParamInterface<FillC
 
 TEST_P(FillTest, EveryTileRangeDrawsExactlyItsDigits) {
     const FillCase& c = GetParam();
-    play(c.practise, c.type, 11);
+    play(c.practiceLevel, c.type, 11);
     ASSERT_EQ(int(app->find("container")->childCount()), c.tiles);
     std::map<int, std::set<int>> seen;  // row -> digits
     for (int board = 0; board < 300; ++board) {
-        gm().StartPuzzle();
+        gm().startBoard();
         for (size_t r = 0; r < c.rows.size(); ++r)
             for (int i = c.rows[r].first; i <= c.rows[r].last; ++i) {
                 Text* digit = gm().tileAt(i)->child(0)->get<Text>();
@@ -90,7 +90,7 @@ TEST_F(FillTest, SpreadRuleFavoursSmallDigits) {
     std::map<int, int> counts;
     const int boards = 50;
     for (int b = 0; b < boards; ++b) {
-        gm().StartPuzzle();
+        gm().startBoard();
         for (int i = 0; i < 400; ++i) ++counts[gm().tileAt(i)->child(0)->get<Text>()->text[0]];
     }
     const double n = boards * 400.0;
@@ -111,7 +111,7 @@ TEST_F(FillTest, SameSeedGivesTheSameBoard) {
         play(4, "10x10", seed);
         std::string digits;
         for (int i = 0; i < 100; ++i) digits += gm().tileAt(i)->child(0)->get<Text>()->text;
-        return std::make_pair(digits, gm().figures);
+        return std::make_pair(digits, gm().numbers);
     };
     const auto first = boardOf(42);
     EXPECT_EQ(boardOf(42), first);

@@ -11,59 +11,59 @@ class HintTest : public BoardFixture {
   protected:
     Object* hintLine() {
         for (Object* o : scene::findAllWithTag("Line"))
-            if (o->get<LineRenderer>()->material == gm().ld->material2) return o;
+            if (o->get<LineRenderer>()->material == gm().lineDrawer->hintMaterial) return o;
         return nullptr;
     }
 };
 
 TEST_F(HintTest, TheHintControlMarksTheRequestAndAsksTheAdvertManager) {
     play(4, "8x8");
-    GameManager::hintVidAd = false;
+    GameManager::hintAdvertPending = false;
     ASSERT_TRUE(app->click("HintButton"));
-    EXPECT_TRUE(GameManager::hintVidAd);
+    EXPECT_TRUE(GameManager::hintAdvertPending);
     const auto& log = app->log().lines();
     EXPECT_NE(std::find(log.begin(), log.end(), "Rewarded ad is not ready yet"), log.end());
-    GameManager::hintVidAd = false;
+    GameManager::hintAdvertPending = false;
 }
 
 TEST_F(HintTest, WithoutAnAdvertManagerTheRequestIsLoggedAndKept) {
     play(4, "8x8");
     scene::destroy(app->find("AdManager"));
     app->step();
-    GameManager::hintVidAd = false;
+    GameManager::hintAdvertPending = false;
     ASSERT_TRUE(app->click("HintButton"));
-    EXPECT_TRUE(GameManager::hintVidAd);
+    EXPECT_TRUE(GameManager::hintAdvertPending);
     const auto& log = app->log().lines();
     EXPECT_NE(std::find_if(log.begin(), log.end(),
                            [](const std::string& l) {
                                return l.find("no advert manager") != std::string::npos;
                            }),
               log.end());
-    GameManager::hintVidAd = false;
+    GameManager::hintAdvertPending = false;
 }
 
 TEST_F(HintTest, RewardDrawsTheFirstUnfoundNumberForTwoSecondsAndCountsNothing) {
     play(4, "8x8");
-    drag(gm().figSPos[0], gm().figEPos[0]);
-    drag(gm().figSPos[1], gm().figEPos[1]);
+    drag(gm().numberStarts[0], gm().numberEnds[0]);
+    drag(gm().numberStarts[1], gm().numberEnds[1]);
     // The first unfound entry: the third, unless it repeats a run found already.
     size_t k = 2;
     while (found(int(k))) ++k;
-    const int countBefore = gm().count;
-    gm().HintReward();
+    const int countBefore = gm().foundCount;
+    gm().showHint();
     Object* hint = hintLine();
     ASSERT_TRUE(hint);
     auto* line = hint->get<LineRenderer>();
-    const Vec3 from = gm().tileAt(gm().figSPos[k])->worldPosition();
-    const Vec3 to = gm().tileAt(gm().figEPos[k])->worldPosition();
+    const Vec3 from = gm().tileAt(gm().numberStarts[k])->worldPosition();
+    const Vec3 to = gm().tileAt(gm().numberEnds[k])->worldPosition();
     EXPECT_EQ(line->points[0], (Vec3{from.x, from.y, 0}));
     EXPECT_EQ(line->points[1], (Vec3{to.x, to.y, 0}));
     EXPECT_FLOAT_EQ(line->startWidth, 0.45f);
     EXPECT_EQ(line->material->name, "hint");
-    EXPECT_EQ(gm().f_pos, gm().figSPos[k]);
-    EXPECT_EQ(GameManager::s_pos, gm().figEPos[k]);
+    EXPECT_EQ(gm().selectionStart, gm().numberStarts[k]);
+    EXPECT_EQ(GameManager::selectionEnd, gm().numberEnds[k]);
     EXPECT_FALSE(found(int(k)));
-    EXPECT_EQ(gm().count, countBefore);
+    EXPECT_EQ(gm().foundCount, countBefore);
 
     app->stepSeconds(1.9);
     EXPECT_TRUE(hintLine());
@@ -71,7 +71,7 @@ TEST_F(HintTest, RewardDrawsTheFirstUnfoundNumberForTwoSecondsAndCountsNothing) 
     EXPECT_FALSE(hintLine());
     EXPECT_EQ(linesOnBoard(), 2u);  // the found lines stay
     // The revealed number is still there to be found.
-    drag(gm().figSPos[k], gm().figEPos[k]);
+    drag(gm().numberStarts[k], gm().numberEnds[k]);
     EXPECT_TRUE(found(int(k)));
 }
 
@@ -79,18 +79,18 @@ TEST_F(HintTest, NothingIsDrawnWhenEveryNumberIsFoundOrBetweenTwoTaps) {
     play(2, "8x8");
     findAll();
     const size_t before = linesOnBoard();
-    gm().HintReward();
+    gm().showHint();
     EXPECT_EQ(linesOnBoard(), before);
 
     play(4, "8x8");
-    gm().first_click = false;
-    gm().HintReward();
+    gm().awaitingFirstTap = false;
+    gm().showHint();
     EXPECT_EQ(linesOnBoard(), 0u);
 }
 
 TEST_F(HintTest, PracticeHintLinesAreAsWideAsItsSelectionLines) {
     play(1, "12x12");
-    gm().HintReward();
+    gm().showHint();
     ASSERT_TRUE(hintLine());
     EXPECT_FLOAT_EQ(hintLine()->get<LineRenderer>()->startWidth, 0.54f);
 }

@@ -8,31 +8,31 @@ namespace {
 class LineDrawerTest : public BoardFixture {
   protected:
     void SetUp() override { play(4, "8x8"); }
-    LineDrawer& drawer() { return *gm().ld; }
+    LineDrawer& drawer() { return *gm().lineDrawer; }
 };
 
 TEST_F(LineDrawerTest, LinesAreNamedByTheNumberOfLinesFinishedBeforeThem) {
-    drag(gm().figSPos[0], gm().figEPos[0]);
+    drag(gm().numberStarts[0], gm().numberEnds[0]);
     ASSERT_TRUE(app->find("Line0"));
     EXPECT_EQ(app->find("Line0")->tag(), "Line");
     drag(0, 10);  // not straight: made as "Line1" and removed
     EXPECT_FALSE(app->find("Line1"));
     ASSERT_TRUE(app->press(tile(3)));
     EXPECT_TRUE(app->find("Line2"));
-    EXPECT_EQ(drawer().currLines, 2);
+    EXPECT_EQ(drawer().linesMade, 2);
     app->release();
-    EXPECT_EQ(drawer().currLines, 3);
+    EXPECT_EQ(drawer().linesMade, 3);
 }
 
 TEST_F(LineDrawerTest, FinishingWithNoLineAndStartingWithoutAPressChangeNothing) {
-    LineDrawer::mPos = {1, 2, 0};
-    drawer().DrawLine2();
-    EXPECT_EQ(drawer().currLines, 0);
-    drawer().DrawLine();  // the pointer did not go down in this frame
-    EXPECT_FALSE(drawer().line);
+    LineDrawer::nextPoint = {1, 2, 0};
+    drawer().endSelectionLine();
+    EXPECT_EQ(drawer().linesMade, 0);
+    drawer().startSelectionLine();  // the pointer did not go down in this frame
+    EXPECT_FALSE(drawer().selectionLine);
     EXPECT_EQ(linesOnBoard(), 0u);
-    drawer().DrawLine4();
-    EXPECT_EQ(drawer().currLines, 0);
+    drawer().endHintLine();
+    EXPECT_EQ(drawer().linesMade, 0);
 }
 
 TEST_F(LineDrawerTest, HintColourRunsThroughItsPaletteEveryThirtySixFrames) {
@@ -42,34 +42,34 @@ TEST_F(LineDrawerTest, HintColourRunsThroughItsPaletteEveryThirtySixFrames) {
                                         {1, 0, 0, 0.7f},
                                         {1, 235 / 255.0f, 4 / 255.0f, 0.7f}};
     // The first frame ran with the load: the target stays for 36 frames, then moves on.
-    const Color layoutColour = drawer().material2->color;
+    const Color layoutColour = drawer().hintMaterial->color;
     std::vector<int> targets;
     for (int step = 0; step < 6; ++step) {
-        targets.push_back(drawer().indexCOlor);
-        EXPECT_EQ(drawer().colorAry[size_t(drawer().indexCOlor)], palette[size_t(step % 5)]);
+        targets.push_back(drawer().colourIndex);
+        EXPECT_EQ(drawer().hintColours[size_t(drawer().colourIndex)], palette[size_t(step % 5)]);
         app->step(36);
     }
     EXPECT_EQ(targets, (std::vector<int>{0, 1, 2, 3, 4, 0}));
     // Meanwhile the hint material has moved from its layout colour towards the palette.
-    EXPECT_NE(drawer().material2->color, layoutColour);
+    EXPECT_NE(drawer().hintMaterial->color, layoutColour);
 }
 
 TEST_F(LineDrawerTest, ListsOfLinesStartEmptyOnTheNextBoard) {
-    drag(gm().figSPos[0], gm().figEPos[0]);
-    gm().HintReward();
-    ASSERT_EQ(LineDrawer::lineObj.size(), 1u);
-    ASSERT_EQ(LineDrawer::lineObj2.size(), 1u);
+    drag(gm().numberStarts[0], gm().numberEnds[0]);
+    gm().showHint();
+    ASSERT_EQ(LineDrawer::selectionLines.size(), 1u);
+    ASSERT_EQ(LineDrawer::hintLines.size(), 1u);
     ASSERT_TRUE(app->click("ClearButton"));
-    gm().sceneRefresh();
+    gm().nextBoard();
     app->step();
-    EXPECT_TRUE(LineDrawer::lineObj.empty());
-    EXPECT_TRUE(LineDrawer::lineObj2.empty());
-    EXPECT_TRUE(LineDrawer::lines.empty());
-    EXPECT_TRUE(LineDrawer::lines2.empty());
+    EXPECT_TRUE(LineDrawer::selectionLines.empty());
+    EXPECT_TRUE(LineDrawer::hintLines.empty());
+    EXPECT_TRUE(LineDrawer::selectionLinesShown.empty());
+    EXPECT_TRUE(LineDrawer::hintLinesShown.empty());
     // A wrong selection on the new board removes its own line and nothing else breaks.
     drag(0, 10);
     EXPECT_EQ(linesOnBoard(), 0u);
-    drag(gm().figSPos[0], gm().figEPos[0]);
+    drag(gm().numberStarts[0], gm().numberEnds[0]);
     EXPECT_EQ(linesOnBoard(), 1u);
     EXPECT_TRUE(app->find("Line1"));
 }

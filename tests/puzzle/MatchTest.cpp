@@ -12,8 +12,8 @@ class MatchTest : public BoardFixture {
     }
     // The last list entry whose run no other entry repeats.
     size_t uniqueEntry() {
-        const auto& s = gm().figSPos;
-        const auto& e = gm().figEPos;
+        const auto& s = gm().numberStarts;
+        const auto& e = gm().numberEnds;
         for (size_t k = s.size(); k-- > 0;) {
             bool alone = true;
             for (size_t j = 0; j < s.size(); ++j)
@@ -33,30 +33,30 @@ class MatchTest : public BoardFixture {
         ASSERT_TRUE(app->find("WonPopup")->activeSelf());
         ASSERT_TRUE(app->click("NextLevelButton"));
         app->step();
-        ASSERT_TRUE(GameManager::gmg);
+        ASSERT_TRUE(GameManager::current);
     }
 };
 
 TEST_F(MatchTest, ANumberIsFoundFromEitherEndAndKeepsItsLineInItsListColour) {
     play(4, "8x8");
     const size_t k = uniqueEntry();
-    drag(gm().figEPos[k], gm().figSPos[k]);
+    drag(gm().numberEnds[k], gm().numberStarts[k]);
     EXPECT_TRUE(found(int(k)));
     EXPECT_EQ(gm().listLabel(int(k))->color, (Color{0.3f, 0.3f, 0.3f, 0.3f}));
-    EXPECT_EQ(gm().count, 1);
+    EXPECT_EQ(gm().foundCount, 1);
     EXPECT_EQ(founds(), 1);
-    ASSERT_EQ(LineDrawer::lineObj.size(), 1u);
-    EXPECT_EQ(LineDrawer::lineObj[0]->material, gm().mat[k]);
-    EXPECT_EQ(gm().clrh, gm().mat[k]);
+    ASSERT_EQ(LineDrawer::selectionLines.size(), 1u);
+    EXPECT_EQ(LineDrawer::selectionLines[0]->material, gm().foundMaterials[k]);
+    EXPECT_EQ(gm().lastFoundMaterial, gm().foundMaterials[k]);
 }
 
 TEST_F(MatchTest, TheSameDigitsElsewhereAreNoFind) {
     play(4, "8x8");
     // Write entry 0's digits along the bottom row, where no hidden number starts and ends.
     for (int j = 0; j < 6; ++j)
-        gm().tileAt(56 + j)->child(0)->get<Text>()->text = gm().figures[0][size_t(j)];
+        gm().tileAt(56 + j)->child(0)->get<Text>()->text = gm().numbers[0][size_t(j)];
     drag(56, 61);
-    EXPECT_EQ(gm().count, 0);
+    EXPECT_EQ(gm().foundCount, 0);
     EXPECT_FALSE(found(0));
     EXPECT_EQ(wrongs(), 1);
     EXPECT_EQ(linesOnBoard(), 0u);
@@ -64,28 +64,28 @@ TEST_F(MatchTest, TheSameDigitsElsewhereAreNoFind) {
 
 TEST_F(MatchTest, TwoEntriesOfOneRunAreFoundTogetherWithASoundEach) {
     play(4, "8x8");
-    gm().figSPos[6] = gm().figSPos[2];
-    gm().figEPos[6] = gm().figEPos[2];
-    drag(gm().figSPos[2], gm().figEPos[2]);
-    EXPECT_EQ(gm().count, 2);
+    gm().numberStarts[6] = gm().numberStarts[2];
+    gm().numberEnds[6] = gm().numberEnds[2];
+    drag(gm().numberStarts[2], gm().numberEnds[2]);
+    EXPECT_EQ(gm().foundCount, 2);
     EXPECT_EQ(founds(), 2);
     EXPECT_TRUE(found(2));
     EXPECT_TRUE(found(6));
-    EXPECT_EQ(gm().clrh, gm().mat[6]);  // the last matching entry's colour
+    EXPECT_EQ(gm().lastFoundMaterial, gm().foundMaterials[6]);  // the last matching entry's colour
     EXPECT_EQ(linesOnBoard(), 1u);
 }
 
 TEST_F(MatchTest, ANumberFoundBeforeLosesItsNewLineOnceAndCountsNothing) {
     play(4, "8x8");
-    gm().figSPos[6] = gm().figSPos[2];
-    gm().figEPos[6] = gm().figEPos[2];
-    drag(gm().figSPos[2], gm().figEPos[2]);
-    drag(gm().figEPos[2], gm().figSPos[2]);
-    EXPECT_EQ(gm().count, 2);
+    gm().numberStarts[6] = gm().numberStarts[2];
+    gm().numberEnds[6] = gm().numberEnds[2];
+    drag(gm().numberStarts[2], gm().numberEnds[2]);
+    drag(gm().numberEnds[2], gm().numberStarts[2]);
+    EXPECT_EQ(gm().foundCount, 2);
     EXPECT_EQ(wrongs(), 2);  // once per matching entry
     // The first line stays; only the new one went.
     EXPECT_EQ(linesOnBoard(), 1u);
-    EXPECT_EQ(LineDrawer::lineObj.size(), 1u);
+    EXPECT_EQ(LineDrawer::selectionLines.size(), 1u);
     EXPECT_TRUE(found(2));
 }
 
@@ -98,23 +98,23 @@ TEST_F(MatchTest, WithSoundOffNothingPlaysButFindsAndProgressWorkTheSame) {
     drag(0, 1);
     app->stepSeconds(1.5);
     EXPECT_TRUE(app->audio().oneShots().empty());
-    EXPECT_EQ(gm().count, 9);
+    EXPECT_EQ(gm().foundCount, 9);
     EXPECT_EQ(pref("L8", 1), 2);
     EXPECT_TRUE(app->find("WonPopup")->activeSelf());
 }
 
 TEST_F(MatchTest, ABoardCompletesOnceHoweverManySelectionsFollow) {
     play(4, "10x10");
-    const auto ends = gm().figEPos;
-    for (size_t k = 0; k + 1 < ends.size(); ++k) drag(gm().figSPos[k], ends[k]);
+    const auto ends = gm().numberEnds;
+    for (size_t k = 0; k + 1 < ends.size(); ++k) drag(gm().numberStarts[k], ends[k]);
     EXPECT_EQ(pref("PractiseLevels"), 4);  // eight of nine found: not complete yet
-    drag(gm().figSPos[8], ends[8]);
+    drag(gm().numberStarts[8], ends[8]);
     EXPECT_EQ(pref("PractiseLevels"), 5);
     EXPECT_EQ(pref("L10", 1), 2);
     app->stepSeconds(1.3);
     EXPECT_FALSE(app->find("WonPopup")->activeSelf());
     // Selections go on meanwhile: found before, or wrong, they leave the counters alone.
-    drag(gm().figSPos[0], ends[0]);
+    drag(gm().numberStarts[0], ends[0]);
     drag(0, 1);
     app->stepSeconds(0.2);
     EXPECT_TRUE(app->find("WonPopup")->activeSelf());
@@ -129,7 +129,7 @@ TEST_F(MatchTest, ABoardCompletesOnceHoweverManySelectionsFollow) {
 TEST_F(MatchTest, PracticeLevelsLeadIntoTheFirstEightByEightBoard) {
     play(0, "8x8", 21);
     struct Row {
-        int practise;
+        int practiceLevel;
         std::vector<int> counters;
         int completed;
     };
@@ -139,12 +139,12 @@ TEST_F(MatchTest, PracticeLevelsLeadIntoTheFirstEightByEightBoard) {
                                     {5, {5, 3, 3, 3, 3}, 4}};
     for (size_t board = 0; board < table.size(); ++board) {
         SCOPED_TRACE("board " + std::to_string(board + 1));
-        EXPECT_EQ(gm().row, board < 3 ? 6 : 8);
-        EXPECT_EQ(gm().figures.size(), board < 3 ? 3u : 9u);
-        EXPECT_EQ(gm().figures[0].size(), board < 3 ? 5u : 6u);
+        EXPECT_EQ(gm().rows, board < 3 ? 6 : 8);
+        EXPECT_EQ(gm().numbers.size(), board < 3 ? 3u : 9u);
+        EXPECT_EQ(gm().numbers[0].size(), board < 3 ? 5u : 6u);
         EXPECT_EQ(app->find("LevelNumber")->get<Text>()->text, std::to_string(board + 1));
         completeAndGoOn();
-        EXPECT_EQ(pref("PractiseLevels"), table[board].practise);
+        EXPECT_EQ(pref("PractiseLevels"), table[board].practiceLevel);
         EXPECT_EQ(counters(), table[board].counters);
         EXPECT_EQ(pref("8x8"), table[board].completed);
         EXPECT_EQ(pref("timesLaunched"), int(board) + 1);
@@ -152,7 +152,7 @@ TEST_F(MatchTest, PracticeLevelsLeadIntoTheFirstEightByEightBoard) {
 }
 
 struct CounterCase {
-    int practise;  // before the completing find
+    int practiceLevel;  // before the completing find
     const char* type;
     std::vector<int> counters;  // after it
 };
@@ -161,11 +161,11 @@ class CounterTest : public MatchTest, public ::testing::WithParamInterface<Count
 
 TEST_P(CounterTest, CompletionRaisesTheCountersOfTheLevelType) {
     const CounterCase& c = GetParam();
-    open(c.practise, c.type);
+    open(c.practiceLevel, c.type);
     for (const char* key : {"L8", "L10", "L12", "L15", "L20"}) app->prefs().setInt(key, 3);
     app->load(3);
     findAll();
-    EXPECT_EQ(pref("PractiseLevels"), c.practise + 1);
+    EXPECT_EQ(pref("PractiseLevels"), c.practiceLevel + 1);
     EXPECT_EQ(counters(), c.counters);
     app->stepSeconds(1.5);
     EXPECT_EQ(pref(c.type), 1);
@@ -196,13 +196,13 @@ TEST_F(MatchTest, RateUsPopupHandlersHideItAndRateUsOpensTheStorePage) {
 
 TEST_F(MatchTest, ClearLinesRemovesEveryKeptLine) {
     play(4, "8x8");
-    drag(gm().figSPos[0], gm().figEPos[0]);
-    drag(gm().figSPos[1], gm().figEPos[1]);
+    drag(gm().numberStarts[0], gm().numberEnds[0]);
+    drag(gm().numberStarts[1], gm().numberEnds[1]);
     ASSERT_EQ(linesOnBoard(), 2u);
     ASSERT_TRUE(app->click("ClearButton"));
     EXPECT_EQ(linesOnBoard(), 0u);
-    EXPECT_TRUE(LineDrawer::lineObj.empty());
-    EXPECT_EQ(gm().count, 2);  // the finds themselves stand
+    EXPECT_TRUE(LineDrawer::selectionLines.empty());
+    EXPECT_EQ(gm().foundCount, 2);  // the finds themselves stand
 }
 
 }  // namespace

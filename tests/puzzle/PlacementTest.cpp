@@ -9,7 +9,7 @@ namespace cin::testing {
 namespace {
 
 struct PlacementCase {
-    int practise;
+    int practiceLevel;
     const char* type;
     int side;
     int length;
@@ -35,17 +35,17 @@ std::set<int> allowedStarts(int d, int s, int L) {
 
 TEST_P(PlacementTest, RunsStartWhereTheirDirectionAllowsAndListTheirTilesDigits) {
     const PlacementCase& c = GetParam();
-    play(c.practise, c.type, 3);
+    play(c.practiceLevel, c.type, 3);
     const int s = c.side, L = c.length;
     const std::array<int, 4> steps = {1, s, s + 1, s - 1};
     std::array<std::set<int>, 4> starts;
     for (int board = 0; board < 400; ++board) {
-        gm().StartPuzzle();
-        ASSERT_EQ(int(gm().figures.size()), c.numbers);
-        ASSERT_EQ(gm().figSPos.size(), gm().figures.size());
-        ASSERT_EQ(gm().figEPos.size(), gm().figures.size());
-        for (size_t k = 0; k < gm().figures.size(); ++k) {
-            const int from = gm().figSPos[k], to = gm().figEPos[k];
+        gm().startBoard();
+        ASSERT_EQ(int(gm().numbers.size()), c.numbers);
+        ASSERT_EQ(gm().numberStarts.size(), gm().numbers.size());
+        ASSERT_EQ(gm().numberEnds.size(), gm().numbers.size());
+        for (size_t k = 0; k < gm().numbers.size(); ++k) {
+            const int from = gm().numberStarts[k], to = gm().numberEnds[k];
             int d = 0;
             while (d < 4 && to - from != (L - 1) * steps[size_t(d)]) ++d;
             ASSERT_LT(d, 4) << "end minus start " << to - from << " is no run of " << L;
@@ -53,7 +53,7 @@ TEST_P(PlacementTest, RunsStartWhereTheirDirectionAllowsAndListTheirTilesDigits)
             std::string digits;
             for (int j = 0; j < L; ++j)
                 digits += gm().tileAt(from + j * steps[size_t(d)])->child(0)->get<Text>()->text;
-            ASSERT_EQ(gm().figures[k], digits);
+            ASSERT_EQ(gm().numbers[k], digits);
             ASSERT_EQ(gm().listLabel(int(k))->text, digits);
         }
     }
@@ -75,9 +75,9 @@ INSTANTIATE_TEST_SUITE_P(Boards, PlacementTest,
 TEST_F(PlacementTest, PracticeDiagonalsAreAlwaysTheSameTwoRuns) {
     play(3, "8x8", 9);
     for (int board = 0; board < 100; ++board) {
-        gm().StartPuzzle();
+        gm().startBoard();
         for (size_t k = 0; k < 3; ++k) {
-            const int from = gm().figSPos[k], to = gm().figEPos[k];
+            const int from = gm().numberStarts[k], to = gm().numberEnds[k];
             if (to - from == 28) {
                 EXPECT_EQ(from, 0);
             }

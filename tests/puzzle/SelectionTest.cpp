@@ -10,8 +10,8 @@ class SelectionTest : public BoardFixture {
     void SetUp() override { play(4, "8x8"); }
     // Makes list entry 0 the run between these tiles, as if the board had hidden it there.
     void hideAt(int from, int to) {
-        gm().figSPos[0] = from;
-        gm().figEPos[0] = to;
+        gm().numberStarts[0] = from;
+        gm().numberEnds[0] = to;
     }
 };
 
@@ -26,8 +26,8 @@ class DragTest : public SelectionTest, public ::testing::WithParamInterface<Drag
 TEST_P(DragTest, StraightDragsAreTestedAndOthersSilentlyDropped) {
     const DragCase& c = GetParam();
     drag(c.from, c.to);
-    EXPECT_EQ(gm().f_pos, c.from);
-    EXPECT_EQ(GameManager::s_pos, c.to);
+    EXPECT_EQ(gm().selectionStart, c.from);
+    EXPECT_EQ(GameManager::selectionEnd, c.to);
     // Nothing is hidden there: a tested drag gets the wrong-selection sound once; either way
     // the line goes.
     EXPECT_EQ(wrongs(), c.tested ? 1 : 0);
@@ -72,15 +72,15 @@ TEST_F(SelectionTest, TheLineFollowsTheFingerAndSnapsToTheLastTileEntered) {
     // Let go off the board: the end snaps to the last tile entered.
     app->moveTo({360, 1270});
     app->release();
-    EXPECT_EQ(GameManager::s_pos, 13);
-    EXPECT_EQ(gm().f_pos, 9);
+    EXPECT_EQ(GameManager::selectionEnd, 13);
+    EXPECT_EQ(gm().selectionStart, 9);
     EXPECT_EQ(wrongs(), 1);
 }
 
 TEST_F(SelectionTest, ATapOnOneTileIsHandledOnceThoughItsClickReportsTheReleaseAgain) {
     hideAt(27, 27);
     drag(27, 27);
-    EXPECT_EQ(gm().count, 1);
+    EXPECT_EQ(gm().foundCount, 1);
     EXPECT_EQ(founds(), 1);
     EXPECT_EQ(wrongs(), 0);  // a second report would find it again, "found before"
     EXPECT_EQ(linesOnBoard(), 1u);
@@ -93,7 +93,7 @@ TEST_F(SelectionTest, PressesOffTheTilesStartNothing) {
     app->release();
     EXPECT_EQ(linesOnBoard(), 0u);
     EXPECT_TRUE(app->audio().oneShots().empty());
-    EXPECT_EQ(LineDrawer::lineObj.size(), 0u);
+    EXPECT_EQ(LineDrawer::selectionLines.size(), 0u);
 }
 
 TEST_F(SelectionTest, APressedControlShrinksAndComesBackOnRelease) {
@@ -107,14 +107,14 @@ TEST_F(SelectionTest, TwoTapSelectionMarksTheFirstTileAndTestsOnTheSecond) {
     // No tile calls it; a control bound to it would find the tapped tile selected.
     hideAt(3, 5);
     ui::setSelected(gm().tileAt(3));
-    gm().SelectWord();
-    EXPECT_FALSE(gm().first_click);
-    EXPECT_EQ(gm().f_pos, 3);
+    gm().tapSelect();
+    EXPECT_FALSE(gm().awaitingFirstTap);
+    EXPECT_EQ(gm().selectionStart, 3);
     EXPECT_EQ(gm().tileAt(3)->get<Image>()->color, (Color{1, 0, 0, 1}));
     ui::setSelected(gm().tileAt(5));
-    gm().SelectWord();
-    EXPECT_TRUE(gm().first_click);
-    EXPECT_EQ(GameManager::s_pos, 5);
+    gm().tapSelect();
+    EXPECT_TRUE(gm().awaitingFirstTap);
+    EXPECT_EQ(GameManager::selectionEnd, 5);
     EXPECT_TRUE(found(0));
 }
 

@@ -66,7 +66,7 @@ TEST_F(DesktopAdverts, ClosingBeforeTheCountdownEndsEarnsNothing) {
     EXPECT_EQ(logged(kClosed), 1);
     EXPECT_EQ(logged(kRewarded), 0);
     EXPECT_TRUE(hintLines().empty());
-    EXPECT_TRUE(GameManager::hintVidAd);
+    EXPECT_TRUE(GameManager::hintAdvertPending);
     app->stepSeconds(DesktopAdService::kLoadSeconds + 0.1);
     EXPECT_EQ(logged(kLoaded), 2);
 }
@@ -94,7 +94,7 @@ TEST_F(DesktopAdverts, ClosingAfterTheCountdownEarnsTheRewardAndTheHintShows) {
     EXPECT_EQ(logged(kRewarded), 1);
     EXPECT_EQ(logged(kClosed), 1);
     EXPECT_EQ(hintLines().size(), 1u);
-    EXPECT_FALSE(GameManager::hintVidAd);
+    EXPECT_FALSE(GameManager::hintAdvertPending);
 }
 
 TEST_F(DesktopAdverts, TheAdvertsButtonOpensTheFeaturedGamesStorePage) {

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "platform/build.h"
+#include "wallpapers/GalleryChooser.h"
 #include "wallpapers/ShopTestSupport.h"
 #include "wallpapers/WallpaperKeys.h"
-#include "wallpapers/changeBgImage.h"
 
 namespace cin {
 namespace {
@@ -75,20 +75,20 @@ TEST(Chooser, ALockKeyOfExactlyOneUnlocksItsWallpaper) {
 struct PressFixture {
     bool network = true;
     HeadlessApp app;
-    changeBgImage* chooser = nullptr;
+    GalleryChooser* chooser = nullptr;
 
     PressFixture() : app(options(network)) {
         app.world().addScreen(0, "", [this](World&) {
             Object* root = build::canvas("Canvas");
             Object* preview = build::picture("Preview", root, {100, 100}, {0, 500}, {});
-            chooser = preview->add<changeBgImage>();
+            chooser = preview->add<GalleryChooser>();
             for (int n = 1; n <= 16; ++n) {
                 Object* b = build::button(thumb(n), root, {36, 80}, {-300.0f + 40 * n, 0}, {},
-                                          {1, 1, 1, 1}, [this] { chooser->changeImage(); });
+                                          {1, 1, 1, 1}, [this] { chooser->onWallpaperPressed(); });
                 b->setTag(wallpaper_keys::tagWords()[n - 1]);
             }
             build::button("Confirm", root, {200, 80}, {0, -300}, {}, {1, 1, 1, 1},
-                          [this] { chooser->changeMe(); });
+                          [this] { chooser->confirmLastPress(); });
         });
         app.load(0);
     }
@@ -119,7 +119,7 @@ TEST_P(ChooserPress, StoresThePressedWallpaperOnlyWhenConfirmedAndOnline) {
     if (c.btn) f.app.prefs().setString("Btn", *c.btn);
     f.network = c.network;
     ASSERT_TRUE(f.app.click(thumb(c.pressed)));
-    EXPECT_EQ(f.chooser->btnTag, wallpaper_keys::tagWords()[c.pressed - 1]);
+    EXPECT_EQ(f.chooser->pressedTag, wallpaper_keys::tagWords()[c.pressed - 1]);
     if (c.stored == 0) {
         EXPECT_FALSE(f.app.prefs().hasKey("bgTemp"));
     } else {
@@ -161,7 +161,7 @@ TEST(ChooserConfirm, DoesNothingBeforeAnyPress) {
     PressFixture f;
     f.app.prefs().setString("Btn", "onet");
     ASSERT_TRUE(f.app.click("Confirm"));
-    EXPECT_FALSE(f.chooser->btnTag.has_value());
+    EXPECT_FALSE(f.chooser->pressedTag.has_value());
     EXPECT_FALSE(f.app.prefs().hasKey("bgTemp"));
 }
 

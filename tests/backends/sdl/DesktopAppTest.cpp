@@ -105,8 +105,9 @@ TEST_F(DesktopAppTest, MouseDragThroughTheEventQueueFindsANumber) {
     app->world().prefs().setString("LevelType", "8x8");
     app->world().loadScreen(3);
     ASSERT_TRUE(run(3));
-    ASSERT_TRUE(GameManager::gmg);
-    const int from = GameManager::gmg->figSPos[0], to = GameManager::gmg->figEPos[0];
+    ASSERT_TRUE(GameManager::current);
+    const int from = GameManager::current->numberStarts[0],
+              to = GameManager::current->numberEnds[0];
     const Vec2 a = centreOf(from), b = centreOf(to);
     // Half way along the number, a little to the side, off the digits.
     const float len = std::hypot(b.x - a.x, b.y - a.y);
@@ -125,7 +126,7 @@ TEST_F(DesktopAppTest, MouseDragThroughTheEventQueueFindsANumber) {
     push(SDL_MOUSEBUTTONUP, b);
     ASSERT_TRUE(run(3));
 
-    EXPECT_NE(GameManager::gmg->listLabel(0)->color, (Color{0, 0, 0, 1}));
+    EXPECT_NE(GameManager::current->listLabel(0)->color, (Color{0, 0, 0, 1}));
     ASSERT_EQ(scene::findAllWithTag("Line").size(), 1u);
     // And the window shows it: beside the digits, the line's colour over what was there.
     const Color c = scene::findWithTag("Line")->get<LineRenderer>()->material->color;

@@ -69,7 +69,7 @@ class GameScreenPixelsTest : public ::testing::Test {
         app->prefs().setInt("PractiseLevels", 4);
         app->prefs().setString("LevelType", "8x8");
         app->load(3);
-        ASSERT_TRUE(GameManager::gmg);
+        ASSERT_TRUE(GameManager::current);
         std::string error;
         auto fonts = locateFonts(fontSearchDirs(), error);
         ASSERT_TRUE(fonts) << error;
@@ -120,7 +120,8 @@ TEST_F(GameScreenPixelsTest, EveryTileShowsADarkDigitOnALightFace) {
 }
 
 TEST_F(GameScreenPixelsTest, FoundNumberKeepsALineOfItsColourOverItsTiles) {
-    const int from = GameManager::gmg->figSPos[0], to = GameManager::gmg->figEPos[0];
+    const int from = GameManager::current->numberStarts[0],
+              to = GameManager::current->numberEnds[0];
     const Frame before = shot();
     drag(from, to);
     app->step(5);
@@ -154,7 +155,8 @@ TEST_F(GameScreenPixelsTest, FoundNumberKeepsALineOfItsColourOverItsTiles) {
 
 TEST_F(GameScreenPixelsTest, WonPopupCoversTheBoardOnceEveryNumberIsFound) {
     const Frame before = shot();
-    const std::vector<int32_t> starts = GameManager::gmg->figSPos, ends = GameManager::gmg->figEPos;
+    const std::vector<int32_t> starts = GameManager::current->numberStarts,
+                               ends = GameManager::current->numberEnds;
     for (size_t k = 0; k < starts.size(); ++k) drag(starts[k], ends[k]);
     app->stepSeconds(2.0);
     ASSERT_TRUE(app->find("WonPopup")->activeInHierarchy());

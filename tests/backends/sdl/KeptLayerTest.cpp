@@ -56,7 +56,7 @@ TEST(KeptLayerTest, FramesWithTheKeptBoardEqualFramesDrawnFromScratch) {
     app.prefs().setInt("PractiseLevels", 4);
     app.prefs().setString("LevelType", "10x10");
     app.load(3);
-    ASSERT_TRUE(GameManager::gmg);
+    ASSERT_TRUE(GameManager::current);
     Target kept(*fonts, true), fresh(*fonts, false);
 
     auto same = [&](const char* when) {
@@ -74,7 +74,8 @@ TEST(KeptLayerTest, FramesWithTheKeptBoardEqualFramesDrawnFromScratch) {
     app.release();
     app.step(2);
     same("the line is gone, the board as before");
-    const std::vector<int32_t> s = GameManager::gmg->figSPos, e = GameManager::gmg->figEPos;
+    const std::vector<int32_t> s = GameManager::current->numberStarts,
+                               e = GameManager::current->numberEnds;
     ASSERT_TRUE(app.press("Tile : " + std::to_string(s[0])));
     ASSERT_TRUE(app.enter("Tile : " + std::to_string(e[0])));
     app.release();

@@ -1,9 +1,0 @@
-// The listener object: a single one is kept across screens for the whole run.
-#pragma once
-
-#include "platform/behaviour.h"
-
-class AUDIO_LIs : public cin::Behaviour {
-  public:
-    void onCreate() override;
-};
