@@ -1,5 +1,6 @@
 // Board cost, headless: building a 20 by 20 board (tiles, fill, placement, list) as the frame
-// that loads the game screen, and one idle frame of that board with 9 found lines kept.
+// that loads the game screen, the same frame when it resumes a stored board instead, and one
+// idle frame of that board with 9 found lines kept.
 #include <benchmark/benchmark.h>
 
 #include "backends/headless/HeadlessApp.h"
@@ -32,6 +33,30 @@ void BM_Build20x20Board(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 400);
 }
 BENCHMARK(BM_Build20x20Board)->Unit(benchmark::kMicrosecond);
+
+// The frame that loads the game screen onto a stored 20 by 20 board with two finds: the stored
+// text read and checked, the board shown, and its lines drawn.
+void BM_Resume20x20Board(benchmark::State& state) {
+    auto app = twentyByTwenty();
+    app->world().addScreen(9, "", [](cin::World&) {});
+    app->load(3);
+    for (size_t k = 0; k < 2; ++k) {
+        GameManager& gm = *GameManager::current;
+        app->press("Tile : " + std::to_string(gm.numberStarts[k]));
+        app->enter("Tile : " + std::to_string(gm.numberEnds[k]));
+        app->release();
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        app->load(9);  // leaving keeps the board
+        app->world().loadScreen(3);
+        state.ResumeTiming();
+        app->step();
+    }
+    if (GameManager::current->foundCount < 2) state.SkipWithError("the board was not resumed");
+    state.SetItemsProcessed(state.iterations() * 400);
+}
+BENCHMARK(BM_Resume20x20Board)->Unit(benchmark::kMicrosecond);
 
 // The next-board control: the frame that removes the finished board and builds the next.
 void BM_NextBoard20x20(benchmark::State& state) {

@@ -1,4 +1,5 @@
-// Measures the file-backed preference store: reads, unchanged writes and changed writes.
+// Measures the file-backed preference store: reads, unchanged writes and changed writes, and
+// keeping a 20 by 20 board in progress.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -6,7 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "backends/headless/HeadlessApp.h"
 #include "platform/log.h"
+#include "platform/preferences.h"
+#include "puzzle/GameManager.h"
 #include "services/SqlitePreferenceStore.h"
 
 namespace {
@@ -31,10 +35,13 @@ class StoreInTempDir {
         std::filesystem::remove_all(dir_);
     }
     cin::PreferenceStore& store() { return *store_; }
+    // Hands the store to a game (the directory stays until this ends).
+    std::unique_ptr<cin::PreferenceStore> take() { return std::move(store_); }
     bool fileBacked() const {
         return dynamic_cast<cin::SqlitePreferenceStore*>(store_.get()) != nullptr &&
                log_.lines().empty();
     }
+    const cin::CapturingLog& log() const { return log_; }
 
   private:
     cin::CapturingLog log_{true};
@@ -91,6 +98,35 @@ void BM_ChangedWrite(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ChangedWrite);
+
+// What a find costs the store on a 20 by 20 board with four finds: the board taken from the
+// screen, written as JSON and committed to the file (its play time differs each time, as it does
+// between two finds).
+void BM_StoreBoardInProgress20x20(benchmark::State& state) {
+    StoreInTempDir s;
+    if (!s.fileBacked()) state.SkipWithError("no file-backed store");
+    cin::HeadlessOptions o;
+    o.seed = 3;
+    o.prefs = s.take();
+    cin::HeadlessApp app(std::move(o));
+    app.prefs().setInt("PractiseLevels", 4);
+    app.prefs().setString("LevelType", "20x20");
+    app.load(3);
+    GameManager& gm = *GameManager::current;
+    for (size_t k = 0; k < 4; ++k) {
+        app.press("Tile : " + std::to_string(gm.numberStarts[k]));
+        app.enter("Tile : " + std::to_string(gm.numberEnds[k]));
+        app.release();
+    }
+    double tick = 0;
+    for (auto _ : state) {
+        Board b = gm.currentBoard();
+        b.secondsPlayed += (tick += 0.001);
+        cin::Preferences::SetString(GameManager::kBoardKey, b.toJson());
+    }
+    if (!s.log().lines().empty()) state.SkipWithError("the store reported a failure");
+}
+BENCHMARK(BM_StoreBoardInProgress20x20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

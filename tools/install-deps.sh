@@ -2,10 +2,10 @@
 # Installs the Debian packages the game, its tests and its tools need (only the missing ones).
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config
-      libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
+      libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libasound2-dev fonts-dejavu-core
       libcurl4-openssl-dev nlohmann-json3-dev libsqlite3-dev libcpp-httplib-dev libssl-dev openssl
       libgtest-dev libgmock-dev libbenchmark-dev xdg-utils xvfb xauth xdotool
-      libxdamage-dev)
+      desktop-file-utils appstream dpkg-dev file man-db libxdamage-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -23,7 +23,10 @@ std::string usage() {
            "       cindralo --headless --script FILE [--size WxH] [--seed N]\n"
            "                                                    run a scenario, no window\n"
            "       cindralo --screenshot FILE.png [--script FILE] [--size WxH] [--seed N]\n"
-           "                [--prefs FILE]                      the last frame as a picture\n";
+           "                [--prefs FILE]                      the last frame as a picture\n"
+           "       cindralo --version                           the name and version\n"
+           "  --verbose  also show the game's log on stderr (it is always kept in\n"
+           "             $XDG_STATE_HOME/cindralo/cindralo.log)\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -43,6 +46,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.headless = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--verbose" || a == "-v") {
+            o.verbose = true;
         } else if (a == "--script") {
             if (!value(o.script)) return std::nullopt;
         } else if (a == "--screenshot") {

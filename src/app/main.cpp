@@ -14,7 +14,9 @@
 #include "backends/sdl/FontChoice.h"
 #include "backends/sdl/Screenshot.h"
 #include "platform/settings_override.h"
+#include "services/FileLog.h"
 #include "services/SqlitePreferenceStore.h"
+#include "version.h"
 
 namespace {
 
@@ -93,6 +95,8 @@ int runWindow(const cin::Options& o, std::chrono::steady_clock::time_point start
     d.seed = o.seed;
     d.prefsFile = o.prefsFile;
     d.caFile = o.caFile;
+    d.logFile = cin::defaultLogPath();
+    d.verbose = o.verbose;
     d.fonts = *fonts;
     const char* timing = std::getenv("CINDRALO_TIMING");
     d.timing = timing && std::string(timing) == "1";
@@ -119,6 +123,10 @@ int main(int argc, char** argv) {
     }
     if (opts->help) {
         std::cout << cin::usage();
+        return 0;
+    }
+    if (opts->version) {
+        std::cout << cin::version::kName << ' ' << cin::version::kVersion << '\n';
         return 0;
     }
     if (!opts->screenshot.empty()) return runScreenshot(*opts);

@@ -16,6 +16,8 @@ Picture boardFrame();
 Picture button(ButtonShape shape);
 Picture backgroundGradient();
 Picture logoBadge();
+// The same emblem painted at `side` by `side` pixels (the desktop icon's sizes).
+Picture logoBadgeAt(int side);
 
 Picture lockIcon();
 Picture checkMark();

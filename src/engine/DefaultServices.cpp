@@ -1,6 +1,9 @@
 // The quiet default services.
 #include "engine/DefaultServices.h"
 
+#include <chrono>
+#include <ctime>
+
 namespace cin {
 
 void OfflineWeb::postForm(const std::string&, const FormFields&,
@@ -21,6 +24,20 @@ int32_t SeededRandom::range(int32_t a, int32_t b) {
     if (b <= a) return a;
     std::uniform_int_distribution<int32_t> dist(a, b - 1);
     return dist(gen_);
+}
+
+int32_t LocalCalendar::today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (localtime_r(&now, &local) == nullptr) {
+        return int32_t(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())
+                           .time_since_epoch()
+                           .count());
+    }
+    const std::chrono::year_month_day date{std::chrono::year{local.tm_year + 1900},
+                                           std::chrono::month{unsigned(local.tm_mon + 1)},
+                                           std::chrono::day{unsigned(local.tm_mday)}};
+    return int32_t(std::chrono::sys_days{date}.time_since_epoch().count());
 }
 
 }  // namespace cin

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "platform/audio.h"
+#include "platform/calendar.h"
 #include "platform/os.h"
 #include "platform/random.h"
 #include "platform/web.h"
@@ -37,6 +38,12 @@ class SeededRandom : public RandomSource {
 
   private:
     std::mt19937_64 gen_;
+};
+
+// The date on the computer's clock in its local time zone.
+class LocalCalendar : public CalendarService {
+  public:
+    int32_t today() override;
 };
 
 }  // namespace cin

@@ -18,6 +18,7 @@ class MemoryPreferenceStore : public PreferenceStore {
     void setString(const std::string& key, const std::string& value) override {
         values_[key] = value;
     }
+    void deleteKey(const std::string& key) override { values_.erase(key); }
     void save() override {}
     std::vector<std::string> keys() const override;
 

@@ -6,6 +6,8 @@
 #include "engine/World.h"
 #include "platform/audio.h"
 #include "platform/behaviour.h"
+#include "platform/calendar.h"
+#include "platform/focus.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/os.h"
@@ -42,6 +44,9 @@ void Preferences::SetInt(const std::string& key, int32_t value) {
 void Preferences::SetString(const std::string& key, const std::string& value) {
     w().prefs().setString(key, value);
 }
+void Preferences::DeleteKey(const std::string& key) {
+    w().prefs().deleteKey(key);
+}
 void Preferences::Save() {
     w().prefs().save();
 }
@@ -76,6 +81,9 @@ float Time::delta() {
 float Time::smoothDelta() {
     return w().smoothDelta();
 }
+double Time::realDelta() {
+    return w().realDelta();
+}
 double Time::now() {
     return w().time();
 }
@@ -84,6 +92,14 @@ uint64_t Time::frame() {
 }
 double detail::worldTime() {
     return w().time();
+}
+
+// --- calendar and window focus
+int32_t calendar::today() {
+    return w().calendar().today();
+}
+bool window::hasFocus() {
+    return w().focused();
 }
 
 // --- input

@@ -52,6 +52,7 @@ World::World(Services services, uint64_t seed)
     if (!services_.share) services_.share = std::make_unique<NoShareSheet>();
     if (!services_.clipboard) services_.clipboard = std::make_unique<MemoryClipboard>();
     if (!services_.ads) services_.ads = std::make_unique<NoAdService>();
+    if (!services_.calendar) services_.calendar = std::make_unique<LocalCalendar>();
     g_worlds.push_back(this);
     g_current = this;
 }
@@ -63,6 +64,11 @@ World::~World() {
         if (r.handle) r.handle.destroy();
     routines_.clear();
     delayed_.clear();
+    // Closing the game ends every object: their behaviours hear of it while the services live.
+    makeCurrent();
+    const std::vector<Behaviour*> ending = behaviours_;
+    for (Behaviour* b : ending)
+        if (b->created_) b->onDestroy();
     roots_.clear();
     // Objects end before the services their components use (audio sources stop their sound).
     while (!owned_.empty()) owned_.pop_back();
@@ -221,6 +227,10 @@ void World::removeDestroyed() {
     anyDestroyed_ = false;
     auto dead = [](const Object* o) { return o->destroyed_; };
     auto deadOwner = [](const Behaviour* b) { return b->object()->destroyed_; };
+    std::vector<Behaviour*> ending;
+    for (Behaviour* b : behaviours_)
+        if (b->created_ && deadOwner(b)) ending.push_back(b);
+    for (Behaviour* b : ending) b->onDestroy();
     std::erase_if(behaviours_, deadOwner);
     std::erase_if(pendingStart_, deadOwner);
     std::erase_if(delayed_, [](const Delayed& d) { return !d.owner; });
@@ -287,6 +297,8 @@ void World::frame(const InputSnapshot& input, float dt) {
     delta_ = dt;
     time_ += dt;
     smoothDelta_ += (dt - smoothDelta_) * 0.2f;
+    realDelta_ = double(dt) + idleSinceFrame_;
+    idleSinceFrame_ = 0;
     input_ = input;
 
     std::vector<std::function<void()>> posted;

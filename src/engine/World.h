@@ -11,6 +11,7 @@
 #include "platform/ads.h"
 #include "platform/audio.h"
 #include "platform/behaviour.h"
+#include "platform/calendar.h"
 #include "platform/clipboard.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -31,7 +32,7 @@ class UiDispatch;
 
 // The facilities a backend plugs in. Any left empty gets a quiet default (in-memory store,
 // silent audio, no network, an opener that only logs, no review service, a share sheet that
-// closes at once, a clipboard in memory, an advertising SDK whose loads fail).
+// closes at once, a clipboard in memory, an advertising SDK whose loads fail, the local date).
 struct Services {
     std::unique_ptr<PreferenceStore> prefs;
     std::unique_ptr<AudioOutput> audio;
@@ -43,6 +44,7 @@ struct Services {
     std::unique_ptr<ShareService> share;
     std::unique_ptr<ClipboardService> clipboard;
     std::unique_ptr<AdService> ads;
+    std::unique_ptr<CalendarService> calendar;
 };
 
 class World {
@@ -104,8 +106,15 @@ class World {
     double time() const { return time_; }
     float delta() const { return delta_; }
     float smoothDelta() const { return smoothDelta_; }
+    double realDelta() const { return realDelta_; }
+    // The backend waited `seconds` for input since the last frame (no frame ran meanwhile).
+    void addIdleTime(double seconds) { idleSinceFrame_ += seconds; }
     uint64_t frameCount() const { return frameCount_; }
     const InputSnapshot& input() const { return input_; }
+
+    // --- window focus, set by the backend
+    bool focused() const { return focused_; }
+    void setFocused(bool focused) { focused_ = focused; }
 
     // --- screen geometry
     void setScreenSize(int w, int h);
@@ -142,6 +151,7 @@ class World {
     ShareService& share() { return *services_.share; }
     ClipboardService& clipboard() { return *services_.clipboard; }
     AdService& ads() { return *services_.ads; }
+    CalendarService& calendar() { return *services_.calendar; }
     void reseed(uint64_t seed);
     // Swaps the opener for one that needs the world itself (made after the world).
     void replaceOs(std::unique_ptr<OsService> os) { services_.os = std::move(os); }
@@ -150,6 +160,8 @@ class World {
     void replaceShare(std::unique_ptr<ShareService> s) { services_.share = std::move(s); }
     // Swaps the advertising SDK (tests plug in a scripted one).
     void replaceAds(std::unique_ptr<AdService> a) { services_.ads = std::move(a); }
+    // Swaps the calendar (tests fix the date).
+    void replaceCalendar(std::unique_ptr<CalendarService> c) { services_.calendar = std::move(c); }
 
   private:
     struct Screen {
@@ -211,11 +223,14 @@ class World {
     double time_ = 0;
     float delta_ = 0;
     float smoothDelta_ = 1.0f / 60;
+    double realDelta_ = 0;
+    double idleSinceFrame_ = 0;
     uint64_t frameCount_ = 0;
     int screenW_ = 720;
     int screenH_ = 1280;
     ObjectRef selected_;
     std::vector<ObjectRef> keyOwners_;
+    bool focused_ = true;
     bool quitRequested_ = false;
     int exitStatus_ = 0;
 };

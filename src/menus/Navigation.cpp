@@ -44,7 +44,8 @@ void Navigation::openRatePage() {
 }
 
 void Navigation::askToQuit() {
-    cin::os::quit(1);
+    // Leaving through the game's own Quit is a normal end, as closing the window is.
+    cin::os::quit(0);
 }
 
 void Navigation::stayInGame() {

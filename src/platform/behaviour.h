@@ -16,6 +16,11 @@ class Behaviour : public Component {
     virtual void onStart() {}
     // Every frame while the object is active.
     virtual void onUpdate() {}
+    // Once, when the object ends: its screen is left, it is destroyed, or the game closes.
+    // Only for behaviours that had their creation call. Runs before any object of that frame's
+    // removals is deleted, so references still resolve to live state held by the behaviour
+    // itself, but it must not create or destroy objects.
+    virtual void onDestroy() {}
     // When the pointer enters this object's rectangle (or a child's).
     virtual void onPointerEnter() {}
 

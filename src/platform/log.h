@@ -11,6 +11,9 @@ class LogSink {
   public:
     virtual ~LogSink() = default;
     virtual void write(std::string_view line) = 0;
+    // A line a person at the terminal should see too (progress at risk, a file kept aside). A
+    // desktop run shows these on stderr while the rest goes only to its log file.
+    virtual void warn(std::string_view line) { write(line); }
 };
 
 // Writes to stderr and keeps every line, so tests and the scenario runner can read them back.

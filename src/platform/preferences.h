@@ -19,6 +19,8 @@ class PreferenceStore {
     virtual std::string getString(const std::string& key) const = 0;
     virtual void setInt(const std::string& key, int32_t value) = 0;
     virtual void setString(const std::string& key, const std::string& value) = 0;
+    // Removes the key and its value; removing an absent key does nothing.
+    virtual void deleteKey(const std::string& key) = 0;
     // Write everything to storage now.
     virtual void save() = 0;
     // Every stored key, sorted (for dumps of the store).
@@ -32,6 +34,7 @@ struct Preferences {
     static std::string GetString(const std::string& key);
     static void SetInt(const std::string& key, int32_t value);
     static void SetString(const std::string& key, const std::string& value);
+    static void DeleteKey(const std::string& key);
     static void Save();
 };
 

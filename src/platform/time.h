@@ -8,6 +8,9 @@ namespace cin::Time {
 float delta();
 // The last frames' durations, smoothed.
 float smoothDelta();
+// Seconds since the last frame as the player lived them: the frame's step plus any time the
+// game spent waiting for input before it (world time leaves that wait out).
+double realDelta();
 // World time in seconds since the world started.
 double now();
 // Frames run so far.

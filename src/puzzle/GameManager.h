@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/ref.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "puzzle/Board.h"
 
 class LineDrawer;
 
@@ -61,7 +63,12 @@ class GameManager : public cin::Behaviour {
 
     void onCreate() override;
     void onStart() override;
-    void onUpdate() override { followPointer(); }
+    void onUpdate() override {
+        countPlayTime();
+        followPointer();
+    }
+    // Leaving the screen or closing the game keeps a board in progress.
+    void onDestroy() override;
 
     // --- setup
     void readLevelType();
@@ -103,12 +110,30 @@ class GameManager : public cin::Behaviour {
     void showHint();
     void clearHint();
 
+    // --- the board as a value
+    // The board in play: what it was made for, the digits, the numbers, the finds and lines.
+    Board currentBoard() const;
+    // Shows `b` on the tiles and the list in place of a new fill (its lines on the next layout).
+    void showBoard(const Board& b);
+    // The preference key under which a board in progress is kept.
+    static constexpr const char* kBoardKey = "BoardInProgress";
+
     // The tile with index `i` on this board, or nullptr.
     cin::Object* tileAt(int32_t i) const;
     // The text of list label `k`, or nullptr.
     cin::Text* listLabel(int32_t k) const;
 
   private:
+    // A stored board made for the level about to be played, or nothing (with a log line for a
+    // stored board that is not a board the game could be in).
+    std::optional<Board> storedBoard() const;
+    // Stores the board in progress, or removes the stored one when this board is complete or
+    // untouched.
+    void keepBoard();
+    // A selection found new numbers; its line took the colour of list position `colour`.
+    void noteFind(int32_t colour);
+    void drawFoundLines(const std::vector<FoundLine>& lines);
+    void countPlayTime();
     // Appends a run of `digit` tiles from `start` in steps of `step` to the three lists.
     void addNumber(int32_t start, int32_t step, int32_t digit);
     void playEffect(const cin::AudioClip& clip) const;
@@ -120,6 +145,12 @@ class GameManager : public cin::Behaviour {
     std::vector<cin::Text*> labelTexts_;  // each list label's text
     int32_t practiceBoards_ = 0;          // "PractiseLevels" and "LevelType" as the fill read them
     std::string levelType_;
-    bool completed_ = false;     // the board has been completed once
-    uint64_t releaseFrame_ = 0;  // the frame whose release was handled
+    bool completed_ = false;       // the board has been completed once
+    bool keeper_ = false;          // this controller keeps its board (it is the screen's only one)
+    bool freshOnLeave_ = false;    // the next board asked for is a new one, not this one
+    std::optional<Board> resume_;  // the stored board to show in place of a fill
+    std::vector<FoundLine> foundLines_;  // the lines finds have left on the board
+    double secondsPlayed_ = 0;
+    bool focusedLastFrame_ = false;  // time since the last frame counts only if it was focused
+    uint64_t releaseFrame_ = 0;      // the frame whose release was handled
 };

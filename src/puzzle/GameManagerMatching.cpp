@@ -27,6 +27,8 @@ void GameManager::matchSelection(int32_t /*diff*/) {
     const cin::AudioClip wrong = sfx ? sfx->wrongClip : nullptr;
     selectionMatched = false;
     bool removed = false;
+    const int32_t before = foundCount;
+    int32_t colour = 0;
     for (size_t k = 0; k < labelTexts_.size() && k < numberStarts.size(); ++k) {
         const bool forward = selectionStart == numberStarts[k] && selectionEnd == numberEnds[k];
         const bool backward = selectionStart == numberEnds[k] && selectionEnd == numberStarts[k];
@@ -44,6 +46,7 @@ void GameManager::matchSelection(int32_t /*diff*/) {
         }
         if (label) label->color = board::kFound;
         if (k < foundMaterials.size()) lastFoundMaterial = foundMaterials[k];
+        colour = int32_t(k);
     }
     if (foundCount >= int32_t(numbers.size()) && !completed_) {
         completed_ = true;
@@ -72,6 +75,7 @@ void GameManager::matchSelection(int32_t /*diff*/) {
         playEffect(wrong);
         LineDrawer::removeNewestLine();
     }
+    if (foundCount > before) noteFind(colour);
 }
 
 void GameManager::completeLevel() {
@@ -87,11 +91,15 @@ void GameManager::completeLevel() {
 }
 
 void GameManager::nextBoard() {
+    // The next-board control asks for a new board, never this one again.
+    freshOnLeave_ = true;
     cin::scene::load(3);
 }
 
 void GameManager::clearAllLines() {
     LineDrawer::clearLines();
+    foundLines_.clear();
+    keepBoard();
 }
 
 void GameManager::rateLater() {

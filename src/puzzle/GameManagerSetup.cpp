@@ -38,6 +38,10 @@ void GameManager::onCreate() {
 
 void GameManager::onStart() {
     readLevelType();
+    // Only the screen's single controller takes up a stored board (a second one removes itself).
+    keeper_ = !current;
+    if (keeper_) resume_ = storedBoard();
+    const bool resuming = resume_.has_value();
     buildBoard();
     if (cin::Object* board = boardGrid.get())
         if (auto* grid = board->get<cin::GridLayout>()) {
@@ -55,6 +59,8 @@ void GameManager::onStart() {
             }
     rateUsUrl = cin::settings::kStoreUrl;
     cin::scene::keepSingle(current, this);
+    // A new board takes the place of any stored one (made for another level, or unreadable).
+    if (keeper_ && !resuming) Preferences::DeleteKey(kBoardKey);
 }
 
 void GameManager::readLevelType() {
@@ -111,7 +117,12 @@ void GameManager::startBoard() {
     if (cin::Text* t = levelText.get()) t->text = std::to_string(level);
     if (cin::Text* t = nextLevelText.get()) t->text = std::to_string(level + 1);
     resetBoard();
-    fillDigits();
+    if (resume_) {
+        showBoard(*resume_);
+        resume_.reset();
+    } else {
+        fillDigits();
+    }
 }
 
 void GameManager::resetBoard() {

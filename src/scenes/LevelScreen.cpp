@@ -10,6 +10,7 @@
 #include "scenes/MenuLook.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/Screens.h"
+#include "scenes/StatisticsPanelLayout.h"
 
 namespace cin {
 
@@ -98,6 +99,8 @@ void buildLevelScreen(World& w) {
                                 colors::textLight, {900, 70});
     note->add<EdgeAnchor>()->edge = EdgeAnchor::Edge::Bottom;
     note->get<EdgeAnchor>()->inset = 70;
+
+    addStatisticsPanel(canvas);
 }
 
 }  // namespace cin

@@ -83,8 +83,9 @@ AdvertPanel* AdvertPanel::open(int game, AdEvents events) {
                                    art::withAlpha({0, 0, 0, 1}, 0.4f), [panel] { panel->close(); });
     picture("AdvertClose icon", closer, {56, 56}, {}, art::closeIcon(), colors::textLight);
 
-    picture("AdvertGlow", root, {640, 640}, {0, 330}, art::softShadow(),
-            art::withAlpha(colors::lavender, 0.45f));
+    // A light halo: the soft shadow picture is black, and a tint cannot lighten it.
+    picture("AdvertGlow", root, {700, 700}, {0, 350}, art::circle(),
+            art::withAlpha(colors::lavender, 0.22f));
     picture("AdvertIcon", root, {520, 520}, {0, 350}, art::gameIcon(game), {1, 1, 1, 1});
     text("AdvertName", root, kNames[size_t(game - 1)], 84, colors::textLight, {960, 110}, {0, -10},
          true);

@@ -261,8 +261,8 @@ std::optional<bool> networkOverride(LogSink& log) {
     const std::string text(value);
     if (text == "on") return true;
     if (text == "off") return false;
-    log.write("CINDRALO_NETWORK is \"" + text +
-              "\", neither \"on\" nor \"off\"; the network interfaces decide");
+    log.warn("CINDRALO_NETWORK is \"" + text +
+             "\", neither \"on\" nor \"off\"; the network interfaces decide");
     return std::nullopt;
 }
 

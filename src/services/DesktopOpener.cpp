@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -104,28 +105,40 @@ int spawn(const std::string& program, const std::string& arg, pid_t& child) {
 
 }  // namespace
 
-DesktopOpener::DesktopOpener(LogSink& log, std::function<void(int)> onQuit, std::string opener)
-    : log_(log), onQuit_(std::move(onQuit)), opener_(std::move(opener)) {}
+DesktopOpener::DesktopOpener(LogSink& log, std::function<void(int)> onQuit, std::string opener,
+                             FailureHandler onFailure)
+    : log_(log),
+      onQuit_(std::move(onQuit)),
+      opener_(std::move(opener)),
+      onFailure_(std::move(onFailure)) {}
 
 void DesktopOpener::openUrl(const std::string& url) {
     const std::string why = refusal(url);
     if (!why.empty()) {
         log_.write("Refused to open the address \"" + forLog(url) + "\": " + why);
+        if (onFailure_) onFailure_(url, "");
         return;
     }
     pid_t child = 0;
     if (const int err = spawn(opener_, url, child); err != 0) {
         log_.write("Could not start " + opener_ + " to open \"" + forLog(url) +
                    "\": " + std::error_code(err, std::generic_category()).message());
+        if (onFailure_) onFailure_(url, "");
         return;
     }
     // The frame goes on at once; a waiter of its own collects the opener's exit status, so no
     // zombie is left behind. It touches nothing but the child's pid.
     try {
-        std::thread([child] {
+        std::thread([child, url, opener = opener_, onFailure = onFailure_] {
             int status = 0;
             while (waitpid(child, &status, 0) == -1 && errno == EINTR) {
             }
+            // xdg-open ends with 3 when no program takes the address and 4 when it failed.
+            if ((WIFEXITED(status) && WEXITSTATUS(status) == 0) || !onFailure) return;
+            const std::string how =
+                WIFEXITED(status) ? "ended with status " + std::to_string(WEXITSTATUS(status))
+                                  : "was killed by signal " + std::to_string(WTERMSIG(status));
+            onFailure(url, opener + " " + how + " for \"" + forLog(url) + "\"");
         }).detach();
     } catch (const std::system_error& e) {
         log_.write("Started " + opener_ + " for \"" + forLog(url) + "\" but cannot wait for it (" +

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "assets/Palette.h"
 #include "platform/input.h"
 #include "platform/object.h"
 #include "platform/os.h"
@@ -15,8 +16,8 @@
 namespace cin {
 
 namespace {
-constexpr Color kStarOff{0.8f, 0.8f, 0.82f, 1};
-constexpr Color kStarOn{1.0f, 0.72f, 0.1f, 1};
+constexpr Color kStarOff = art::withAlpha(art::colors::textMuted, 0.45f);
+constexpr Color kStarOn = art::colors::amber;
 }  // namespace
 
 ReviewPanel* ReviewPanel::open(std::function<void()> closed) {
@@ -36,12 +37,12 @@ ReviewPanel* ReviewPanel::open(std::function<void()> closed) {
         star->add<Button>()->onClick.add([panel, k] { panel->choose(k + 1); });
         panel->starTexts_[size_t(k)] = star->get<Text>();
     }
-    dialog::flatButton("ReviewNotNow", w.card, "Not now", {360, 120}, {-200, -240},
-                       [panel] { panel->notNow(); });
+    dialog::flatButton(
+        "ReviewNotNow", w.card, "Not now", {360, 120}, {-200, -240}, [panel] { panel->notNow(); },
+        art::colors::buttonSecondary);
     Button* rate = dialog::flatButton("ReviewRate", w.card, "Rate", {360, 120}, {200, -240},
                                       [panel] { panel->rate(); });
-    rate->interactable = false;
-    rate->object()->find("ReviewRate caption")->get<Text>()->color = kStarOff;
+    dialog::showEnabled(rate, false);
     panel->rateButton_ = rate;
     return panel;
 }
@@ -50,10 +51,7 @@ void ReviewPanel::choose(int stars) {
     stars_ = stars;
     for (int k = 0; k < 5; ++k)
         if (Text* t = starTexts_[size_t(k)].get()) t->color = k < stars ? kStarOn : kStarOff;
-    if (Button* b = rateButton_.get()) {
-        b->interactable = true;
-        b->object()->find("ReviewRate caption")->get<Text>()->color = dialog::kAccent;
-    }
+    if (Button* b = rateButton_.get()) dialog::showEnabled(b, true);
 }
 
 void ReviewPanel::rate() {

@@ -8,6 +8,7 @@
 #include "platform/object.h"
 #include "platform/os.h"
 #include "platform/scene.h"
+#include "services/AddressBreaks.h"
 #include "services/DialogParts.h"
 #include "services/MailDraft.h"
 
@@ -22,14 +23,21 @@ SharePanel* SharePanel::open(const ShareContent& content, std::function<void()> 
     dialog::text("ShareTitle", w.card, "Share", 60, dialog::kInk, {820, 90}, {0, 360}, true);
     dialog::text("ShareSubject", w.card, content.subject, 44, dialog::kInk, {820, 70}, {0, 260},
                  true);
+    // The address gets lines of its own, broken between its parts; the words wrap at spaces.
+    constexpr float kBodyWidth = 820;
+    constexpr int kBodySize = 36;
     Object* body =
-        dialog::text("ShareText", w.card, content.text, 36, dialog::kGrey, {820, 340}, {0, 60});
+        dialog::text("ShareText", w.card,
+                     withAddressOnItsOwnLines(content.text, charsAcross(kBodyWidth, kBodySize)),
+                     kBodySize, dialog::kInk, {kBodyWidth, 340}, {0, 60});
     body->get<Text>()->align = TextAlign::Left;
-    Button* copy = dialog::flatButton("ShareCopy", w.card, "Copy text", {820, 110}, {0, -170},
-                                      [panel] { panel->copy(); });
+    Button* copy = dialog::flatButton(
+        "ShareCopy", w.card, "Copy text", {820, 110}, {0, -170}, [panel] { panel->copy(); },
+        art::colors::buttonSecondary);
     panel->copyCaption_ = copy->object()->find("ShareCopy caption")->get<Text>();
-    dialog::flatButton("ShareEmail", w.card, "Email", {400, 110}, {-210, -320},
-                       [panel] { panel->email(); });
+    dialog::flatButton(
+        "ShareEmail", w.card, "Email", {400, 110}, {-210, -320}, [panel] { panel->email(); },
+        art::colors::buttonAccent);
     dialog::flatButton("ShareClose", w.card, "Close", {400, 110}, {210, -320},
                        [panel] { panel->close(); });
     return panel;

@@ -41,6 +41,7 @@ constexpr const char* kUpsert =
     "INSERT INTO preferences (key, kind, int_value, text_value) VALUES (?1, ?2, ?3, ?4)"
     " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, int_value = excluded.int_value,"
     " text_value = excluded.text_value";
+constexpr const char* kDelete = "DELETE FROM preferences WHERE key = ?1";
 constexpr int kKindInt = 0;
 constexpr int kKindText = 1;
 
@@ -68,6 +69,7 @@ enum class Fault { none, badFile, unavailable };
 struct Attempt {
     DbPtr db;
     StmtPtr upsert;
+    StmtPtr remove;
     Values values;
     std::string journalMode;
     std::vector<std::string> skippedRows;
@@ -203,6 +205,11 @@ Attempt attempt(const std::string& path) {
         rc = sqlite3_prepare_v3(raw, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
         a.upsert.reset(upsert);
     }
+    if (rc == SQLITE_OK) {
+        sqlite3_stmt* remove = nullptr;
+        rc = sqlite3_prepare_v3(raw, kDelete, -1, SQLITE_PREPARE_PERSISTENT, &remove, nullptr);
+        a.remove.reset(remove);
+    }
     if (rc != SQLITE_OK) {
         a.failed = true;
         a.why = a.db ? sqlite3_errmsg(a.db.get()) : sqlite3_errstr(rc);
@@ -246,7 +253,7 @@ bool moveAside(const std::string& path, std::string& aside, std::string& why) {
 std::unique_ptr<PreferenceStore> SqlitePreferenceStore::open(const std::string& path,
                                                              LogSink& log) {
     auto memoryOnly = [&log](const std::string& why) -> std::unique_ptr<PreferenceStore> {
-        log.write("Preferences: " + why + "; keeping preferences in memory for this run");
+        log.warn("Preferences: " + why + "; keeping preferences in memory for this run");
         return std::make_unique<MemoryPreferenceStore>();
     };
     if (path.empty()) return memoryOnly("no place to keep them (neither XDG_DATA_HOME nor HOME)");
@@ -271,7 +278,7 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::open(const std::string& 
         std::string aside;
         std::string why;
         if (!moveAside(where, aside, why)) return memoryOnly(bad + " and " + why);
-        log.write("Preferences: " + bad + "; kept it as " + aside + " and started a fresh store");
+        log.warn("Preferences: " + bad + "; kept it as " + aside + " and started a fresh store");
     }
     Attempt a = attempt(where);
     if (a.failed) return memoryOnly("cannot use " + where + " (" + a.why + ")");
@@ -284,13 +291,13 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::open(const std::string& 
         line += " in " + where;
         log.write(line);
     }
-    return std::unique_ptr<PreferenceStore>(
-        new SqlitePreferenceStore(a.db.release(), a.upsert.release(), std::move(a.values), log));
+    return std::unique_ptr<PreferenceStore>(new SqlitePreferenceStore(
+        a.db.release(), a.upsert.release(), a.remove.release(), std::move(a.values), log));
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(sqlite3* db, sqlite3_stmt* upsert, Values values,
-                                             LogSink& log)
-    : db_(db), upsert_(upsert), values_(std::move(values)), log_(log) {}
+SqlitePreferenceStore::SqlitePreferenceStore(sqlite3* db, sqlite3_stmt* upsert,
+                                             sqlite3_stmt* remove, Values values, LogSink& log)
+    : db_(db), upsert_(upsert), remove_(remove), values_(std::move(values)), log_(log) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
     try {
@@ -298,6 +305,7 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
     } catch (...) {  // nothing more can be done while closing
     }
     sqlite3_finalize(upsert_);
+    sqlite3_finalize(remove_);
     sqlite3_close_v2(db_);
 }
 
@@ -335,6 +343,12 @@ void SqlitePreferenceStore::setString(const std::string& key, const std::string&
     persist(it->first, it->second);
 }
 
+void SqlitePreferenceStore::deleteKey(const std::string& key) {
+    if (values_.erase(key) == 0) return;
+    unwritten_.erase(key);
+    unpersist(key);
+}
+
 void SqlitePreferenceStore::save() {
     retryUnwritten();
 }
@@ -364,16 +378,36 @@ void SqlitePreferenceStore::persist(const std::string& key, const Value& value) 
     sqlite3_clear_bindings(upsert_);
     if (rc == SQLITE_DONE) {
         if (!unwritten_.empty()) unwritten_.erase(key);
+        if (!unremoved_.empty()) unremoved_.erase(key);
         return;
     }
     // The game goes on with the value in memory; save() and closing the store try again.
     if (unwritten_.insert(key).second) {
-        log_.write("Preferences: could not store \"" + key + "\" (" + sqlite3_errmsg(db_) +
-                   "); keeping it in memory and retrying on save");
+        log_.warn("Preferences: could not store \"" + key + "\" (" + sqlite3_errmsg(db_) +
+                  "); keeping it in memory and retrying on save");
+    }
+}
+
+void SqlitePreferenceStore::unpersist(const std::string& key) {
+    sqlite3_bind_text64(remove_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    const int rc = sqlite3_step(remove_);
+    sqlite3_reset(remove_);
+    sqlite3_clear_bindings(remove_);
+    if (rc == SQLITE_DONE) {
+        if (!unremoved_.empty()) unremoved_.erase(key);
+        return;
+    }
+    if (unremoved_.insert(key).second) {
+        log_.write("Preferences: could not remove \"" + key + "\" (" + sqlite3_errmsg(db_) +
+                   "); retrying on save");
     }
 }
 
 void SqlitePreferenceStore::retryUnwritten() {
+    if (!unremoved_.empty()) {
+        const std::vector<std::string> retry(unremoved_.begin(), unremoved_.end());
+        for (const auto& key : retry) unpersist(key);
+    }
     if (unwritten_.empty()) return;
     const std::vector<std::string> retry(unwritten_.begin(), unwritten_.end());
     for (const auto& key : retry) persist(key, values_.at(key));

@@ -36,21 +36,26 @@ class SqlitePreferenceStore final : public PreferenceStore {
     std::string getString(const std::string& key) const override;
     void setInt(const std::string& key, int32_t value) override;
     void setString(const std::string& key, const std::string& value) override;
+    void deleteKey(const std::string& key) override;
     // Every change is committed when it is made; this only retries writes that failed.
     void save() override;
     std::vector<std::string> keys() const override;
 
   private:
-    SqlitePreferenceStore(sqlite3* db, sqlite3_stmt* upsert,
+    SqlitePreferenceStore(sqlite3* db, sqlite3_stmt* upsert, sqlite3_stmt* remove,
                           std::unordered_map<std::string, Value> values, LogSink& log);
     // Commits one key's value; a failure keeps the key for a retry by save().
     void persist(const std::string& key, const Value& value);
+    // Deletes one key's row; a failure keeps the key for a retry by save().
+    void unpersist(const std::string& key);
     void retryUnwritten();
 
     sqlite3* db_;
     sqlite3_stmt* upsert_;
+    sqlite3_stmt* remove_;
     std::unordered_map<std::string, Value> values_;
-    std::unordered_set<std::string> unwritten_;
+    std::unordered_set<std::string> unwritten_;  // changed keys whose commit failed
+    std::unordered_set<std::string> unremoved_;  // deleted keys whose row is still stored
     LogSink& log_;
 };
 

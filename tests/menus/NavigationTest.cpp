@@ -63,7 +63,7 @@ TEST(NavigationTest, BackOnTheStartScreenShowsTheQuitPopupAndASecondBackLeavesIt
     EXPECT_FALSE(app->world().quitRequested());
 }
 
-TEST(NavigationTest, StayHidesTheQuitPopupAndQuitEndsTheGameWithStatusOne) {
+TEST(NavigationTest, StayHidesTheQuitPopupAndQuitEndsTheGameWithStatusZero) {
     auto app = makeApp();
     app->load(1);
     app->key(Key::Escape);
@@ -74,7 +74,7 @@ TEST(NavigationTest, StayHidesTheQuitPopupAndQuitEndsTheGameWithStatusOne) {
     app->key(Key::Escape);
     ASSERT_TRUE(app->click("QuitButton"));
     EXPECT_TRUE(app->world().quitRequested());
-    EXPECT_EQ(app->world().exitStatus(), 1);
+    EXPECT_EQ(app->world().exitStatus(), 0);
 }
 
 TEST(NavigationTest, RateAndSocialButtonsOpenTheirPagesAndStayOnTheScreen) {

@@ -39,7 +39,8 @@ class ShareSheetTest : public ::testing::Test {
 TEST_F(ShareSheetTest, ShowsTheSubjectAndTextAndCopiesTheText) {
     share("Cindralo", "Play it: https://store.example/x");
     EXPECT_EQ(textOf("ShareSubject"), "Cindralo");
-    EXPECT_EQ(textOf("ShareText"), "Play it: https://store.example/x");
+    // The address is shown on a line of its own; the copied text is the text as given.
+    EXPECT_EQ(textOf("ShareText"), "Play it:\nhttps://store.example/x");
     app->click("ShareCopy");
     EXPECT_EQ(app->world().clipboard().text(), "Play it: https://store.example/x");
     EXPECT_EQ(textOf("ShareCopy caption"), "Copied");

@@ -164,6 +164,25 @@ TEST_F(SqlitePreferenceStoreTest, ValuesSurviveReopen) {
     EXPECT_TRUE(log_.lines().empty());
 }
 
+TEST_F(SqlitePreferenceStoreTest, ARemovedKeyStaysRemovedAfterReopenAndCanComeBack) {
+    {
+        auto store = open();
+        store->setString("BoardInProgress", "{}");
+        store->setInt("Sound", 1);
+        store->deleteKey("BoardInProgress");
+        store->deleteKey("NeverThere");
+        EXPECT_FALSE(store->hasKey("BoardInProgress"));
+    }
+    {
+        auto store = open();
+        EXPECT_FALSE(store->hasKey("BoardInProgress"));
+        EXPECT_EQ(store->getInt("Sound", 0), 1);
+        store->setString("BoardInProgress", "again");
+    }
+    EXPECT_EQ(open()->getString("BoardInProgress"), "again");
+    EXPECT_TRUE(log_.lines().empty());
+}
+
 TEST_F(SqlitePreferenceStoreTest, AbsentKeysGiveTheDefaults) {
     auto store = open();
     EXPECT_FALSE(store->hasKey("L10"));

@@ -33,6 +33,7 @@ class CountingStore : public PreferenceStore {
     void setString(const std::string& key, const std::string& value) override {
         inner_.setString(key, value);
     }
+    void deleteKey(const std::string& key) override { inner_.deleteKey(key); }
     void save() override { ++saves; }
     std::vector<std::string> keys() const override { return inner_.keys(); }
 

@@ -13,6 +13,7 @@
 #include <random>
 
 #include "assets/Catalog.h"
+#include "backends/sdl/ConsoleLog.h"
 #include "backends/sdl/MixerAudio.h"
 #include "backends/sdl/RendererChoice.h"
 #include "backends/sdl/SdlClipboard.h"
@@ -34,6 +35,17 @@ namespace {
 constexpr int kIdleWakeMs = 500;
 // A frame after a long stall (a dragged window, a suspended laptop) counts as this long at most.
 constexpr double kMaxStep = 0.1;
+
+// The world's own log: the same file as the services', in the order the lines are written.
+class SharedLog final : public LogSink {
+  public:
+    explicit SharedLog(LogSink& to) : to_(to) {}
+    void write(std::string_view line) override { to_.write(line); }
+    void warn(std::string_view line) override { to_.warn(line); }
+
+  private:
+    LogSink& to_;
+};
 
 double threadCpuMs() {
     timespec ts{};
@@ -125,14 +137,14 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
     std::string prefsPath =
         options.prefsFile.empty() ? defaultPreferencesPath() : options.prefsFile;
     if (prefsPath.empty())
-        app->log_.write("no home or data directory: progress is kept only until the game ends");
+        app->log_.warn("no home or data directory: progress is kept only until the game ends");
     s.prefs = SqlitePreferenceStore::open(prefsPath, app->log_);
     s.audio = std::make_unique<MixerAudio>(app->log_);
     CurlWebService::Options web;
     web.caFile = options.caFile;
     s.web = std::make_unique<WakingWebService>(std::make_unique<CurlWebService>(app->log_, web),
                                                app->wakeEvent_);
-    s.log = std::make_unique<ConsoleLog>();
+    s.log = std::make_unique<SharedLog>(app->log_);
     s.review = std::make_unique<ReviewDialog>();
     s.share = std::make_unique<ShareSheet>();
     s.clipboard = std::make_unique<SdlClipboard>();
@@ -140,14 +152,20 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
     const uint64_t seed = options.seed ? *options.seed : std::random_device()();
     app->world_ = std::make_unique<World>(std::move(s), seed);
     World* world = app->world_.get();
+    app->notices_ = std::make_shared<AddressNoticeRelay>(*world);
     app->world_->replaceOs(std::make_unique<DesktopOpener>(
-        app->log_, [world](int status) { world->requestQuit(status); }));
+        app->log_, [world](int status) { world->requestQuit(status); }, "xdg-open",
+        [relay = app->notices_](const std::string& url, const std::string& unlogged) {
+            relay->tell(url, unlogged);
+        }));
     registerScreens(*app->world_);
     app->updateSizes();
     return app;
 }
 
 DesktopApp::~DesktopApp() {
+    // An opener still running may report after this; nobody is told any more.
+    if (notices_) notices_->stop();
     // The world's objects and services go first, then what draws, then SDL itself.
     world_.reset();
     tree_.reset();
@@ -180,6 +198,12 @@ bool DesktopApp::handle(const SDL_Event& e) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
             case SDL_WINDOWEVENT_RESTORED:
                 redraw_ = true;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                world_->setFocused(true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                world_->setFocused(false);
                 break;
             default:
                 break;
@@ -249,11 +273,16 @@ bool DesktopApp::step(bool& idle) {
 
 int DesktopApp::run() {
     world_->loadScreen(0);
+    // Focus events tell of changes only.
+    world_->setFocused((SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0);
     bool idle = false;
     while (step(idle)) {
         if (!idle) continue;
         // Waits without taking the event: the next pass reads it with the rest.
+        const Uint64 asleep = SDL_GetPerformanceCounter();
         SDL_WaitEventTimeout(nullptr, kIdleWakeMs);
+        world_->addIdleTime(double(SDL_GetPerformanceCounter() - asleep) /
+                            double(SDL_GetPerformanceFrequency()));
         // Time asleep is not game time: the next frame is an ordinary one.
         lastTick_ = SDL_GetPerformanceCounter() -
                     Uint64(frameSeconds_ * double(SDL_GetPerformanceFrequency()));

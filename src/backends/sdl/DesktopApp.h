@@ -12,11 +12,12 @@
 #include <thread>
 #include <vector>
 
-#include "backends/sdl/ConsoleLog.h"
+#include "backends/sdl/AddressNoticeRelay.h"
 #include "backends/sdl/PointerInput.h"
 #include "backends/sdl/TextCache.h"
 #include "backends/sdl/TreeRenderer.h"
 #include "engine/World.h"
+#include "services/FileLog.h"
 
 namespace cin {
 
@@ -26,6 +27,8 @@ struct DesktopOptions {
     std::optional<uint64_t> seed;  // none: a new board sequence every run
     std::string prefsFile;         // empty: the user's data directory
     std::string caFile;            // extra certificate authorities for web requests
+    std::string logFile;           // empty: every log line on stderr
+    bool verbose = false;          // every log line on stderr as well as in the file
     FontFiles fonts;
     // Reports start-up and per-frame costs on standard error (CINDRALO_TIMING=1).
     bool timing = false;
@@ -50,14 +53,15 @@ class DesktopApp {
     bool step(bool& idle);
 
   private:
-    explicit DesktopApp(const DesktopOptions& options) : options_(options) {}
+    explicit DesktopApp(const DesktopOptions& options)
+        : options_(options), log_(options.logFile, options.verbose) {}
     // Takes one event; returns true when it is something the next frame must see.
     bool handle(const SDL_Event& e);
     void updateSizes();
     void reportSummary() const;
 
     DesktopOptions options_;
-    ConsoleLog log_;  // for the services; outlives the world
+    FileLog log_;  // for the services and the game; outlives the world
     bool sdlStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -66,6 +70,7 @@ class DesktopApp {
     std::unique_ptr<TreeRenderer> tree_;
     std::jthread warmup_;  // makes the art of the first screens in the background
     std::unique_ptr<World> world_;
+    std::shared_ptr<AddressNoticeRelay> notices_;  // shared with the opener's waiter threads
     PointerInput input_;
     Uint32 wakeEvent_ = 0;
 

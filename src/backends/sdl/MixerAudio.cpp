@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "backends/sdl/AlsaMessages.h"
+
 namespace cin {
 
 namespace {
@@ -17,6 +19,7 @@ int mixVolume(float v) {
 }  // namespace
 
 MixerAudio::MixerAudio(LogSink& log) : log_(log) {
+    routeAlsaMessagesTo(&log_);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.write(std::string("no audio device: ") + SDL_GetError() + "; the game runs silently");
         return;
@@ -43,6 +46,8 @@ MixerAudio::~MixerAudio() {
         Mix_CloseAudio();
     }
     if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // The log may end after this; later messages (SDL_Quit closing ALSA) are dropped.
+    routeAlsaMessagesTo(nullptr);
 }
 
 Mix_Chunk* MixerAudio::chunk(const AudioClip& clip) {

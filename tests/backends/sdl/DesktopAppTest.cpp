@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "assets/FontLocator.h"
@@ -35,8 +37,9 @@ class DesktopAppTest : public ::testing::Test {
         unsetenv("CINDRALO_NETWORK");
     }
 
-    void start() {
+    void start(const std::string& logFile = "") {
         DesktopOptions o;
+        o.logFile = logFile;
         std::string error;
         o.seed = 5;
         o.prefsFile = (dir / "prefs.sqlite").string();
@@ -154,6 +157,19 @@ TEST_F(DesktopAppTest, ClosingTheWindowEndsTheGameWithStatusZero) {
     EXPECT_FALSE(run(1));
     EXPECT_TRUE(app->world().quitRequested());
     EXPECT_EQ(app->world().exitStatus(), 0);
+}
+
+TEST_F(DesktopAppTest, TheGamesLogGoesToItsFileAndTheTerminalStaysQuiet) {
+    const auto logFile = dir / "state" / "cindralo" / "cindralo.log";
+    testing::internal::CaptureStderr();
+    start(logFile.string());
+    app->world().loadScreen(1);
+    ASSERT_TRUE(run(5));
+    app.reset();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    std::ifstream in(logFile);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("playing\n"), std::string::npos) << text;
 }
 
 TEST_F(DesktopAppTest, StartsOnTheMoreGamesScreenAndGoesOnToTheStartScreenOffline) {

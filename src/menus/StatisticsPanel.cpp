@@ -1,0 +1,31 @@
+// Fills the statistics panel from the stored record of completed boards.
+#include "menus/StatisticsPanel.h"
+
+#include <string>
+
+#include "menus/BoardStatistics.h"
+#include "platform/calendar.h"
+
+void StatisticsPanel::onStart() {
+    if (cin::Object* p = panel.get()) p->setActive(false);
+}
+
+void StatisticsPanel::Open() {
+    const BoardStatistics stats = BoardStatistics::load();
+    for (size_t row = 0; row < completed.size(); ++row) {
+        const BoardStatistics::SizeRecord r = stats.size(BoardStatistics::kSides[row]);
+        const bool any = r.completed > 0;
+        if (cin::Text* t = completed[row].get()) t->text = std::to_string(r.completed);
+        if (cin::Text* t = best[row].get()) t->text = any ? formatDuration(r.bestSeconds) : "–";
+        if (cin::Text* t = median[row].get()) t->text = any ? formatDuration(r.medianSeconds) : "–";
+    }
+    if (cin::Text* t = streak.get()) {
+        const int32_t days = stats.currentStreak(cin::calendar::today());
+        t->text = "Current streak: " + std::to_string(days) + (days == 1 ? " day" : " days");
+    }
+    if (cin::Object* p = panel.get()) p->setActive(true);
+}
+
+void StatisticsPanel::Close() {
+    if (cin::Object* p = panel.get()) p->setActive(false);
+}

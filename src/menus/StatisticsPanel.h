@@ -1,0 +1,26 @@
+// The statistics panel of the level-type screen: boards completed, best and median times per
+// board size, and the current streak of days with a completed board.
+#pragma once
+
+#include <array>
+
+#include "platform/behaviour.h"
+#include "platform/object.h"
+#include "platform/ref.h"
+#include "platform/ui.h"
+
+class StatisticsPanel : public cin::Behaviour {
+  public:
+    // --- set by the screen layout; one row per board side of BoardStatistics::kSides
+    cin::ObjectRef panel;
+    std::array<cin::Ref<cin::Text>, 6> completed;
+    std::array<cin::Ref<cin::Text>, 6> best;
+    std::array<cin::Ref<cin::Text>, 6> median;
+    cin::Ref<cin::Text> streak;
+
+    void onStart() override;
+
+    // Handlers of the panel's controls: the record is read afresh each time the panel opens.
+    void Open();
+    void Close();
+};
