@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -70,6 +71,43 @@ TEST(SoundClips, AreRenderedSampleForSampleTheSameEachTime) {
         AudioClip b = r.draw();
         EXPECT_NE(a.get(), b.get());
         EXPECT_EQ(a->samples, b->samples);
+    }
+}
+
+// FNV-1a over the samples' bytes, low byte first.
+uint64_t fingerprint(const ClipData& c) {
+    uint64_t h = 1469598103934665603ull;
+    for (int16_t s : c.samples) {
+        const auto v = static_cast<uint16_t>(s);
+        for (unsigned byte : {v & 0xffu, unsigned(v >> 8)}) {
+            h ^= byte;
+            h *= 1099511628211ull;
+        }
+    }
+    return h;
+}
+
+// How the synthesiser makes a sound (in one buffer or in pieces, at which rate) may change;
+// what the player hears may not: every clip keeps these exact samples.
+TEST(SoundClips, KeepTheirExactSamples) {
+    const struct {
+        const char* recipe;
+        size_t samples;
+        uint64_t fingerprint;
+    } kExpected[] = {
+        {"music", 1881600, 0xf9f4b3eabd99f087ull}, {"found", 15876, 0x3e02ee80c3a61312ull},
+        {"wrong", 11466, 0x1f3c394b47051d12ull},   {"levelComplete", 55125, 0xf417b0bbe520fa7cull},
+        {"click", 2205, 0x1b7444854c94cb53ull},
+    };
+    ASSERT_EQ(art::clipCatalog().size(), std::size(kExpected));
+    for (const auto& e : kExpected) {
+        SCOPED_TRACE(e.recipe);
+        const auto r = std::find_if(art::clipCatalog().begin(), art::clipCatalog().end(),
+                                    [&](const auto& c) { return c.name == e.recipe; });
+        ASSERT_NE(r, art::clipCatalog().end());
+        AudioClip c = r->draw();
+        EXPECT_EQ(c->samples.size(), e.samples);
+        EXPECT_EQ(fingerprint(*c), e.fingerprint);
     }
 }
 
