@@ -86,6 +86,9 @@ bool startVideoWithoutInputMethod() {
 }  // namespace
 
 std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, std::string& error) {
+    // Each thread that allocates would get a malloc arena of its own, and the painters' eight
+    // arenas keep megabytes of freed scratch for the rest of the run; two serve them as well.
+    mallopt(M_ARENA_MAX, 2);
     std::unique_ptr<DesktopApp> app(new DesktopApp(options));
     // The pictures and sounds are made on other cores while SDL starts; the first frame takes
     // each from the cache or waits for the one still being made.
