@@ -22,6 +22,7 @@
 #include "services/CurlWebService.h"
 #include "services/DesktopAdService.h"
 #include "services/DesktopOpener.h"
+#include "services/NetworkReachability.h"
 #include "services/ReviewDialog.h"
 #include "services/ShareSheet.h"
 #include "services/SqlitePreferenceStore.h"
@@ -142,11 +143,16 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
     if (prefsPath.empty())
         app->log_.warn("no home or data directory: progress is kept only until the game ends");
     s.prefs = SqlitePreferenceStore::open(prefsPath, app->log_);
-    s.audio = std::make_unique<MixerAudio>(app->log_);
+    auto audio = std::make_unique<DeferredAudio>();
+    app->audio_ = audio.get();
+    s.audio = std::move(audio);
     CurlWebService::Options web;
     web.caFile = options.caFile;
-    s.web = std::make_unique<WakingWebService>(std::make_unique<CurlWebService>(app->log_, web),
-                                               app->wakeEvent_);
+    auto deferredWeb = std::make_unique<DeferredWebService>(
+        [log = &app->log_, web] { return std::make_unique<CurlWebService>(*log, web); },
+        [override = networkOverride(app->log_)] { return override ? *override : interfacesUp(); });
+    app->web_ = deferredWeb.get();
+    s.web = std::make_unique<WakingWebService>(std::move(deferredWeb), app->wakeEvent_);
     s.log = std::make_unique<SharedLog>(app->log_);
     s.review = std::make_unique<ReviewDialog>();
     s.share = std::make_unique<ShareSheet>();
@@ -251,6 +257,7 @@ bool DesktopApp::step(bool& idle) {
                 log_.write("first frame presented after " + std::to_string(std::lround(ms)) +
                            " ms");
             }
+            startDeferredServices();
         }
     }
     world_->endOfFrame();
@@ -272,6 +279,11 @@ bool DesktopApp::step(bool& idle) {
         if (left > 0.001) SDL_Delay(Uint32(left * 1000));
     }
     return true;
+}
+
+void DesktopApp::startDeferredServices() {
+    audio_->start(std::make_unique<MixerAudio>(log_));
+    web_->start();
 }
 
 int DesktopApp::run() {
