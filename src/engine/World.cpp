@@ -262,8 +262,11 @@ void World::removeDestroyed() {
 // --- the loop
 
 void World::post(std::function<void()> fn) {
-    std::lock_guard<std::mutex> lock(postMutex_);
-    posted_.push_back(std::move(fn));
+    {
+        std::lock_guard<std::mutex> lock(postMutex_);
+        posted_.push_back(std::move(fn));
+    }
+    if (wakeUp_) wakeUp_();
 }
 
 bool World::busy() const {
@@ -294,6 +297,7 @@ void World::requestQuit(int status) {
 void World::frame(const InputSnapshot& input, float dt) {
     makeCurrent();
     ++frameCount_;
+    polledOutside_ = false;
     delta_ = dt;
     time_ += dt;
     smoothDelta_ += (dt - smoothDelta_) * 0.2f;

@@ -31,8 +31,9 @@ namespace cin {
 
 namespace {
 
-// Even an idle loop looks again this often, so work the game does without telling the engine
-// (a per-frame check of some state) shows within this delay.
+// A still screen sleeps until an event comes: input, a window change, or work posted by another
+// thread (the world pushes a wake-up event). Only a screen that watches what sends no event (the
+// more-games screen, the network's reachability) looks again this often while still.
 constexpr int kIdleWakeMs = 500;
 // A frame after a long stall (a dragged window, a suspended laptop) counts as this long at most.
 constexpr double kMaxStep = 0.1;
@@ -160,6 +161,11 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
     s.ads = std::make_unique<DesktopAdService>();
     const uint64_t seed = options.seed ? *options.seed : std::random_device()();
     app->world_ = std::make_unique<World>(std::move(s), seed);
+    app->world_->setWakeUp([event = app->wakeEvent_] {
+        SDL_Event e{};
+        e.type = event;
+        SDL_PushEvent(&e);
+    });
     World* world = app->world_.get();
     app->notices_ = std::make_shared<AddressNoticeRelay>(*world);
     app->world_->replaceOs(std::make_unique<DesktopOpener>(
@@ -295,7 +301,7 @@ int DesktopApp::run() {
         if (!idle) continue;
         // Waits without taking the event: the next pass reads it with the rest.
         const Uint64 asleep = SDL_GetPerformanceCounter();
-        SDL_WaitEventTimeout(nullptr, kIdleWakeMs);
+        SDL_WaitEventTimeout(nullptr, world_->polledOutside() ? kIdleWakeMs : -1);
         world_->addIdleTime(double(SDL_GetPerformanceCounter() - asleep) /
                             double(SDL_GetPerformanceFrequency()));
         // Time asleep is not game time: the next frame is an ordinary one.
