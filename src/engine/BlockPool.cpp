@@ -19,6 +19,18 @@
 
 namespace cin::block_pool {
 
+#ifdef CIN_BLOCK_POOL_OFF
+
+void* allocate(std::size_t bytes) {
+    return ::operator new(bytes);
+}
+
+void release(void* block, std::size_t bytes) noexcept {
+    if (block) ::operator delete(block, bytes);
+}
+
+#else
+
 namespace {
 
 constexpr std::size_t kGrain = 16;
@@ -56,9 +68,6 @@ std::size_t sizeClass(std::size_t bytes) {
 }  // namespace
 
 void* allocate(std::size_t bytes) {
-#ifdef CIN_BLOCK_POOL_OFF
-    return ::operator new(bytes);
-#else
     if (bytes == 0 || bytes > kLargest) return ::operator new(bytes);
     ThreadLists& t = lists();
     const std::size_t c = sizeClass(bytes);
@@ -80,14 +89,10 @@ void* allocate(std::size_t bytes) {
     t.carve += size;
     t.left -= size;
     return block;
-#endif
 }
 
 void release(void* block, std::size_t bytes) noexcept {
     if (!block) return;
-#ifdef CIN_BLOCK_POOL_OFF
-    ::operator delete(block, bytes);
-#else
     if (bytes == 0 || bytes > kLargest) {
         ::operator delete(block, bytes);
         return;
@@ -97,8 +102,9 @@ void release(void* block, std::size_t bytes) noexcept {
     const std::size_t c = sizeClass(bytes);
     b->next = t.free[c];
     t.free[c] = b;
-#endif
 }
+
+#endif
 
 }  // namespace cin::block_pool
 

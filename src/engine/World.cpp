@@ -365,6 +365,7 @@ void World::runCreationAndStart() {
 void World::runUpdates() {
     std::vector<Behaviour*> snapshot = behaviours_;
     for (Behaviour* b : snapshot) {
+        if (b->updatesNothing_) continue;
         Object* o = b->object();
         if (o->destroyed_ || !b->started_ || !o->activeInHierarchy()) continue;
         b->onUpdate();
