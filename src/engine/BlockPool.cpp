@@ -25,8 +25,8 @@ void* allocate(std::size_t bytes) {
     return ::operator new(bytes);
 }
 
-void release(void* block, std::size_t bytes) noexcept {
-    if (block) ::operator delete(block, bytes);
+void release(void* block, std::size_t) noexcept {
+    if (block) ::operator delete(block);
 }
 
 #else
@@ -36,7 +36,7 @@ namespace {
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kLargest = 512;  // blocks above this come from the heap
 constexpr std::size_t kClasses = kLargest / kGrain;
-constexpr std::size_t kSlabBytes = 64 * 1024;
+constexpr std::size_t kSlabBytes = std::size_t{64} * 1024;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -94,7 +94,7 @@ void* allocate(std::size_t bytes) {
 void release(void* block, std::size_t bytes) noexcept {
     if (!block) return;
     if (bytes == 0 || bytes > kLargest) {
-        ::operator delete(block, bytes);
+        ::operator delete(block);
         return;
     }
     ThreadLists& t = lists();

@@ -25,6 +25,12 @@ const char* missing() {
 
 }  // namespace
 
+// The last named parameters of setopt and getinfo are enumerations, as libcurl declares them
+// (and reads them itself); clang warns about va_start after one.
+#ifdef __clang__
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
+
 extern "C" {
 
 CURLcode curl_global_init(long flags) {
@@ -64,6 +70,8 @@ CURLcode curl_easy_setopt(CURL* easy, CURLoption option, ...) {
     va_list args;
     va_start(args, option);
     CURLcode rc = CURLE_OK;
+    // curl_off_t is long on 64-bit Linux but not everywhere, so its branch stays apart.
+    // NOLINTBEGIN(bugprone-branch-clone)
     if (option < CURLOPTTYPE_OBJECTPOINT)
         rc = fn(easy, option, va_arg(args, long));
     else if (option < CURLOPTTYPE_FUNCTIONPOINT)
@@ -74,6 +82,7 @@ CURLcode curl_easy_setopt(CURL* easy, CURLoption option, ...) {
         rc = fn(easy, option, va_arg(args, curl_off_t));
     else
         rc = fn(easy, option, va_arg(args, curl_blob*));
+    // NOLINTEND(bugprone-branch-clone)
     va_end(args);
     return rc;
 }

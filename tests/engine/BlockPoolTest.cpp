@@ -53,10 +53,12 @@ TEST(BlockPoolTest, LiveBlocksOfAnySizeNeverOverlapAndFreedOnesComeBack) {
 
 TEST(BlockPoolTest, BlocksGivenBackOnAnotherThreadServeThatThread) {
     std::vector<void*> made;
+    made.reserve(1000);
     for (int k = 0; k < 1000; ++k) made.push_back(block_pool::allocate(48));
     std::thread other([&] {
         for (void* b : made) block_pool::release(b, 48);
         std::vector<unsigned char*> again;
+        again.reserve(1000);
         for (int k = 0; k < 1000; ++k) {
             auto* b = static_cast<unsigned char*>(block_pool::allocate(48));
             std::memset(b, k & 0xff, 48);

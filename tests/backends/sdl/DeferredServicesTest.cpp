@@ -84,8 +84,8 @@ TEST(DeferredWebServiceTest, RequestsOfTheFirstFrameGoOutInOrderOnceStarted) {
     DeferredWebService web([&made] { return std::make_unique<ListeningWeb>(made); },
                            [] { return true; });
     int replies = 0;
-    web.postForm("https://feed/", {}, [&](WebReply) { ++replies; });
-    web.getPicture("https://feed/a.png", [&](PictureReply) { ++replies; });
+    web.postForm("https://feed/", {}, [&](const WebReply&) { ++replies; });
+    web.getPicture("https://feed/a.png", [&](const PictureReply&) { ++replies; });
     EXPECT_EQ(made.services, 0);
     EXPECT_EQ(replies, 0);
     web.start();
@@ -93,7 +93,7 @@ TEST(DeferredWebServiceTest, RequestsOfTheFirstFrameGoOutInOrderOnceStarted) {
     EXPECT_EQ(made.asked,
               (std::vector<std::string>{"post https://feed/", "get https://feed/a.png"}));
     EXPECT_EQ(replies, 2);
-    web.getPicture("https://feed/b.png", [&](PictureReply) { ++replies; });
+    web.getPicture("https://feed/b.png", [&](const PictureReply&) { ++replies; });
     EXPECT_EQ(made.services, 1);
     EXPECT_EQ(replies, 3);
 }
@@ -105,12 +105,12 @@ TEST(DeferredWebServiceTest, WithoutANetworkNoServiceIsMadeAndRequestsFailAtOnce
                            [&reachable] { return reachable; });
     EXPECT_FALSE(web.networkReachable());
     std::vector<std::string> errors;
-    web.postForm("https://feed/", {}, [&](WebReply r) {
+    web.postForm("https://feed/", {}, [&](const WebReply& r) {
         EXPECT_TRUE(r.networkError);
         errors.push_back(r.error);
     });
     web.start();
-    web.getPicture("https://feed/a.png", [&](PictureReply r) {
+    web.getPicture("https://feed/a.png", [&](const PictureReply& r) {
         EXPECT_FALSE(r.ok);
         errors.push_back(r.error);
     });
@@ -119,7 +119,7 @@ TEST(DeferredWebServiceTest, WithoutANetworkNoServiceIsMadeAndRequestsFailAtOnce
     // Once the network is back, the next request makes the service.
     reachable = true;
     EXPECT_TRUE(web.networkReachable());
-    web.postForm("https://feed/", {}, [](WebReply) {});
+    web.postForm("https://feed/", {}, [](const WebReply&) {});
     EXPECT_EQ(made.services, 1);
     EXPECT_EQ(made.asked, std::vector<std::string>{"post https://feed/"});
 }

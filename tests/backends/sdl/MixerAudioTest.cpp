@@ -89,7 +89,7 @@ TEST_F(MixerAudioTest, ClipsThatCannotPlayAreSkipped) {
 }
 
 // A long clip whose samples are made only when asked for; the making waits for `go`.
-AudioClip deferredTone(std::shared_future<void> go) {
+AudioClip deferredTone(const std::shared_future<void>& go) {
     auto c = std::make_shared<ClipData>();
     c->name = "music";
     c->channels = 2;
