@@ -20,10 +20,17 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 names=$(echo "$depends" | tr ',|' '\n\n' | sed 's/(.*)//; s/[[:space:]]//g' | sed '/^$/d')
 
-# Every library the game asks for by name is provided by a package it depends on.
+# Every library the game asks for by name is provided by a package it depends on: those the
+# loader opens before main and those the game opens itself when first needed (their names are
+# in the program's text, where dpkg-shlibdeps does not look).
 dpkg -x "$deb" "$tmp/root"
 game="$tmp/root/usr/bin/cindralo"
-for soname in $(readelf -d "$game" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+needed=$(readelf -d "$game" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+opened=$(grep -ao 'lib[A-Za-z0-9_+]*\(-[0-9.]*\)\?\.so\.[0-9]\+' "$game" | sort -u)
+for want in libcurl.so.4 libSDL2_image-2.0.so.0 libSDL2_mixer-2.0.so.0; do
+  echo "$opened" | grep -qx "$want" || fail "the game no longer names $want; update this check"
+done
+for soname in $(printf '%s\n%s\n' "$needed" "$opened" | sort -u); do
   owners=$(dpkg -S "*/$soname" 2>/dev/null | cut -d: -f1 | tr ', ' '\n\n' | sed '/^$/d' | sort -u)
   [ -n "$owners" ] || fail "no installed package holds $soname"
   covered=no

@@ -95,9 +95,10 @@ AudioClip music() {
     }
     lead.echo(beatsToFrames(0.75f) / 2, beatsToFrames(1.0f) / 2, 0.38f, 0.3f);
     lead.addUpsampled(low, 2);
+    low = Mix(0, 2);  // done with: its buffer goes before the clip's is made
     lead.foldInto(kLoop / 2);
-    Mix dry(kLoop, 2);
-    dry.addUpsampled(lead, 2, true);
+    // The full rate is only ever read, a frame at a time, straight into the clip.
+    const UpsampledLoop dry(lead, 2);
     // Start the loop at the quietest frame just before the first downbeat, so the very first
     // play begins from near silence; the loop stays seamless because it is only
     // started elsewhere.

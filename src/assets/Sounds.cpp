@@ -3,11 +3,23 @@
 
 #include "assets/Shelf.h"
 #include "assets/SoundMakers.h"
+#include "assets/Synth.h"
 
 namespace cin::sound {
 
+namespace {
+AudioClip deferredMusic() {
+    auto clip = std::make_shared<ClipData>();
+    clip->name = "music";
+    clip->sampleRate = kRate;
+    clip->channels = 2;
+    clip->deferred = std::make_shared<DeferredSamples>([] { return make::music()->samples; });
+    return clip;
+}
+}  // namespace
+
 AudioClip music() {
-    return art::once<make::music>();
+    return art::once<deferredMusic>();
 }
 AudioClip found() {
     return art::once<make::found>();

@@ -5,7 +5,9 @@
 
 namespace cin::sound {
 
-// The background tune: about 21 s of stereo at 44.1 kHz that loops without a seam.
+// The background tune: about 21 s of stereo at 44.1 kHz that loops without a seam. Its
+// samples (`pcm()`) are made only when first asked for, by a sound device that plays it, so a
+// run without sound never makes them.
 AudioClip music();
 // A bright rising chime for a found number (about 0.35 s).
 AudioClip found();

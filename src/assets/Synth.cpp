@@ -75,17 +75,31 @@ void Mix::addUpsampled(const Mix& slow, int factor, bool loop) {
 }
 
 void Mix::echo(int delayLeft, int delayRight, float feedback, float wet) {
-    std::vector<float> line(data_.size(), 0);
+    // Worked in place: only the last `longest` frames of the dry signal and of the echoes are
+    // needed again, so they are kept in a ring rather than in a second mix-sized buffer.
+    const int longest = std::max({delayLeft, delayRight, 0}) + 1;
+    const auto ringSize = static_cast<size_t>(longest) * static_cast<size_t>(channels_);
+    std::vector<float> dryRing(ringSize, 0);
+    std::vector<float> lineRing(ringSize, 0);
+    auto slot = [&](int f, int ch) {
+        return static_cast<size_t>(f % longest) * static_cast<size_t>(channels_) +
+               static_cast<size_t>(ch);
+    };
     for (int f = 0; f < frames_; ++f) {
+        for (int ch = 0; ch < channels_; ++ch) {
+            dryRing[slot(f, ch)] = at(f, ch);
+            lineRing[slot(f, ch)] = 0;
+        }
         for (int ch = 0; ch < channels_; ++ch) {
             int d = (ch == 0) ? delayLeft : delayRight;
             // Stereo echoes cross over, so they bounce between the sides.
             int src = channels_ == 2 ? 1 - ch : ch;
-            float in = f >= d ? at(f - d, ch) + line[index(f - d, src)] * feedback : 0;
-            line[index(f, ch)] = in;
+            float in =
+                f >= d ? dryRing[slot(f - d, ch)] + lineRing[slot(f - d, src)] * feedback : 0;
+            lineRing[slot(f, ch)] = in;
         }
+        for (int ch = 0; ch < channels_; ++ch) at(f, ch) += lineRing[slot(f, ch)] * wet;
     }
-    for (size_t i = 0; i < data_.size(); ++i) data_[i] += line[i] * wet;
 }
 
 void Mix::foldInto(int length) {
@@ -94,6 +108,7 @@ void Mix::foldInto(int length) {
     }
     frames_ = length;
     data_.resize(index(length, 0));
+    data_.shrink_to_fit();
 }
 
 void Mix::fadeEnds(int in, int out) {
@@ -114,22 +129,48 @@ float Mix::peak() const {
     return p;
 }
 
-AudioClip Mix::toClip(std::string name, float peakLevel, int firstFrame) const {
+namespace {
+
+// The 16-bit clip of `frames` frames read through `sampleAt(frame, channel)`, scaled so that
+// `peak` lands at `peakLevel` of full scale, and read round from `firstFrame`.
+template <class SampleAt>
+AudioClip quantisedClip(std::string name, int rate, int channels, int frames, float peak,
+                        float peakLevel, int firstFrame, SampleAt sampleAt) {
     auto clip = std::make_shared<ClipData>();
     clip->name = std::move(name);
-    clip->sampleRate = rate_;
-    clip->channels = channels_;
-    float p = peak();
-    float scale = p > 0 ? peakLevel * 32767.0f / p : 0;
-    clip->samples.resize(data_.size());
-    const size_t offset = index(firstFrame, 0);
-    for (size_t i = 0; i < data_.size(); ++i) {
-        size_t from = i + offset < data_.size() ? i + offset : i + offset - data_.size();
-        float s = data_[from] * scale;
-        s += s < 0 ? -0.5f : 0.5f;  // round half away from zero
-        clip->samples[i] = static_cast<int16_t>(std::min(std::max(s, -32767.0f), 32767.0f));
+    clip->sampleRate = rate;
+    clip->channels = channels;
+    float scale = peak > 0 ? peakLevel * 32767.0f / peak : 0;
+    clip->samples.resize(static_cast<size_t>(frames) * static_cast<size_t>(channels));
+    size_t i = 0;
+    for (int n = 0; n < frames; ++n) {
+        const int from = n + firstFrame < frames ? n + firstFrame : n + firstFrame - frames;
+        for (int ch = 0; ch < channels; ++ch) {
+            float s = sampleAt(from, ch) * scale;
+            s += s < 0 ? -0.5f : 0.5f;  // round half away from zero
+            clip->samples[i++] = static_cast<int16_t>(std::min(std::max(s, -32767.0f), 32767.0f));
+        }
     }
     return clip;
+}
+
+}  // namespace
+
+AudioClip Mix::toClip(std::string name, float peakLevel, int firstFrame) const {
+    return quantisedClip(std::move(name), rate_, channels_, frames_, peak(), peakLevel, firstFrame,
+                         [this](int f, int ch) { return at(f, ch); });
+}
+
+float UpsampledLoop::peak() const {
+    float p = 0;
+    for (int f = 0; f < frames(); ++f)
+        for (int ch = 0; ch < channels(); ++ch) p = std::max(p, std::fabs(at(f, ch)));
+    return p;
+}
+
+AudioClip UpsampledLoop::toClip(std::string name, float peakLevel, int firstFrame) const {
+    return quantisedClip(std::move(name), slow_.rate() * factor_, channels(), frames(), peak(),
+                         peakLevel, firstFrame, [this](int f, int ch) { return at(f, ch); });
 }
 
 void tone(Mix& mix, int start, float hz, const std::vector<Partial>& partials, const Envelope& env,

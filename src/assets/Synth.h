@@ -71,6 +71,32 @@ class Mix {
     std::vector<float> data_;
 };
 
+// `slow` brought up `factor` times in rate as a loop, read frame by frame: the same samples as
+// addUpsampled(slow, factor, true) into an empty mix of factor times its frames, without
+// holding that mix (the music's full-rate mix alone would be 7.5 MB of floats).
+class UpsampledLoop {
+  public:
+    UpsampledLoop(const Mix& slow, int factor) : slow_(slow), factor_(factor) {}
+
+    int frames() const { return slow_.frames() * factor_; }
+    int channels() const { return slow_.channels(); }
+    float at(int f, int ch) const {
+        const int i = f / factor_;
+        const int j = f % factor_;
+        const int next = i + 1 < slow_.frames() ? i + 1 : 0;
+        const float a = slow_.at(i, ch);
+        const float d = (slow_.at(next, ch) - a) * (1.0f / static_cast<float>(factor_));
+        return a + d * static_cast<float>(j);
+    }
+    float peak() const;
+    // As Mix::toClip, at the full rate.
+    AudioClip toClip(std::string name, float peakLevel, int firstFrame = 0) const;
+
+  private:
+    const Mix& slow_;
+    int factor_;
+};
+
 // A cheap sine for phase in turns (any real value).
 float sine(float turns);
 

@@ -289,6 +289,8 @@ Pending<PictureReply> web::getPicture(const std::string& url) {
     return p;
 }
 bool web::networkReachable() {
+    // A network that comes or goes sends the loop no event: whoever watches it gets woken.
+    w().notePolledOutside();
     return w().web().networkReachable();
 }
 

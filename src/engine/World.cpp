@@ -262,8 +262,11 @@ void World::removeDestroyed() {
 // --- the loop
 
 void World::post(std::function<void()> fn) {
-    std::lock_guard<std::mutex> lock(postMutex_);
-    posted_.push_back(std::move(fn));
+    {
+        std::lock_guard<std::mutex> lock(postMutex_);
+        posted_.push_back(std::move(fn));
+    }
+    if (wakeUp_) wakeUp_();
 }
 
 bool World::busy() const {
@@ -310,6 +313,7 @@ void World::requestQuit(int status) {
 void World::frame(const InputSnapshot& input, float dt) {
     makeCurrent();
     ++frameCount_;
+    polledOutside_ = false;
     delta_ = dt;
     time_ += dt;
     smoothDelta_ += (dt - smoothDelta_) * 0.2f;
@@ -378,6 +382,7 @@ void World::runCreationAndStart() {
 void World::runUpdates() {
     std::vector<Behaviour*> snapshot = behaviours_;
     for (Behaviour* b : snapshot) {
+        if (b->updatesNothing_) continue;
         Object* o = b->object();
         if (o->destroyed_ || !b->started_ || !o->activeInHierarchy()) continue;
         b->onUpdate();

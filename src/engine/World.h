@@ -98,6 +98,13 @@ class World {
     // True when the loop has something to do without new input (animations, timers, routines,
     // queued work, a pending load): the desktop loop waits for events otherwise.
     bool busy() const;
+    // Called after every post, on the posting thread, so a loop asleep until the next event
+    // wakes for the work (the desktop pushes an event). Set before other threads post.
+    void setWakeUp(std::function<void()> wake) { wakeUp_ = std::move(wake); }
+    // Whether the last frame read something that changes without any event (the network's
+    // reachability): a still screen then has to look again now and then.
+    bool polledOutside() const { return polledOutside_; }
+    void notePolledOutside() { polledOutside_ = true; }
     bool quitRequested() const { return quitRequested_; }
     int exitStatus() const { return exitStatus_; }
     void requestQuit(int status);
@@ -221,6 +228,8 @@ class World {
 
     mutable std::mutex postMutex_;  // guards posted_, which other threads fill
     std::vector<std::function<void()>> posted_;
+    std::function<void()> wakeUp_;
+    bool polledOutside_ = false;
 
     InputSnapshot input_;
     double time_ = 0;

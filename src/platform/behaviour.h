@@ -14,8 +14,9 @@ class Behaviour : public Component {
     virtual void onCreate() {}
     // Once, before the first frame in which the object is active.
     virtual void onStart() {}
-    // Every frame while the object is active.
-    virtual void onUpdate() {}
+    // Every frame while the object is active. (This one, which does nothing, tells the world
+    // so: a class without per-frame work is not called again, which a board's 400 tiles save.)
+    virtual void onUpdate() { updatesNothing_ = true; }
     // Once, when the object ends: its screen is left, it is destroyed, or the game closes.
     // Only for behaviours that had their creation call. Runs before any object of that frame's
     // removals is deleted, so references still resolve to live state held by the behaviour
@@ -43,6 +44,7 @@ class Behaviour : public Component {
     friend class World;
     bool created_ = false;
     bool started_ = false;
+    bool updatesNothing_ = false;
 };
 
 }  // namespace cin

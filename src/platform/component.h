@@ -1,6 +1,8 @@
 // The base of everything attached to an object: controls, renderers and behaviours.
 #pragma once
 
+#include <cstddef>
+
 namespace cin {
 
 class Object;
@@ -11,6 +13,9 @@ class Component {
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
+    // From recycled blocks (platform/block_pool.h): a board makes thousands of components.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* block, std::size_t bytes) noexcept;
 
     Object* object() const { return object_; }
 

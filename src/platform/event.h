@@ -6,13 +6,18 @@
 #include <memory>
 #include <vector>
 
+#include "platform/block_pool.h"
+
 namespace cin {
 
 template <class... Args>
 class Event {
   public:
     using Listener = std::function<void(Args...)>;
-    void add(Listener fn) { listeners_.push_back(std::make_shared<Listener>(std::move(fn))); }
+    void add(Listener fn) {
+        listeners_.push_back(
+            std::allocate_shared<Listener>(block_pool::Allocator<Listener>{}, std::move(fn)));
+    }
     void clear() { listeners_.clear(); }
     size_t size() const { return listeners_.size(); }
     void invoke(Args... args) const {
@@ -21,7 +26,8 @@ class Event {
     }
 
   private:
-    std::vector<std::shared_ptr<Listener>> listeners_;
+    std::vector<std::shared_ptr<Listener>, block_pool::Allocator<std::shared_ptr<Listener>>>
+        listeners_;
 };
 
 }  // namespace cin

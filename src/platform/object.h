@@ -1,6 +1,7 @@
 // Screen objects: name, tag, active flag, parent and ordered children, a rectangle, components.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/block_pool.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 #include "platform/types.h"
@@ -41,6 +43,9 @@ class Object {
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     ~Object();
+    // From recycled blocks (platform/block_pool.h): a board makes hundreds of objects.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* block, std::size_t bytes) noexcept;
 
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
@@ -100,7 +105,9 @@ class Object {
             if (auto* p = ch->getInChildren<T>()) return p;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    using ComponentList =
+        std::vector<std::unique_ptr<Component>, block_pool::Allocator<std::unique_ptr<Component>>>;
+    const ComponentList& components() const { return components_; }
 
     // Which kinds of component the object carries, so the layout and input passes can skip
     // objects without looking at each component.
@@ -133,7 +140,7 @@ class Object {
     uint32_t kinds_ = 0;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
 };
 
 }  // namespace cin

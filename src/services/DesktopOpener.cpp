@@ -2,6 +2,7 @@
 #include "services/DesktopOpener.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -93,7 +94,11 @@ int spawn(const std::string& program, const std::string& arg, pid_t& child) {
     // the browser it starts lives on when the game's terminal goes away.
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
+    // The window game blocks its stop signals in every thread; the opener gets them back.
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
     std::string arg0 = program;
     std::string arg1 = arg;
     char* argv[] = {arg0.data(), arg1.data(), nullptr};

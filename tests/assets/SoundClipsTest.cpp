@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -30,18 +31,18 @@ const Expect kClips[] = {
 };
 
 double seconds(const ClipData& c) {
-    return static_cast<double>(c.samples.size()) / c.channels / c.sampleRate;
+    return static_cast<double>(c.pcm().size()) / c.channels / c.sampleRate;
 }
 
 int peak(const ClipData& c) {
     int p = 0;
-    for (int16_t s : c.samples) p = std::max(p, std::abs(static_cast<int>(s)));
+    for (int16_t s : c.pcm()) p = std::max(p, std::abs(static_cast<int>(s)));
     return p;
 }
 
 // Sample of channel ch at frame f.
 int at(const ClipData& c, size_t f, int ch) {
-    return c.samples[f * static_cast<size_t>(c.channels) + static_cast<size_t>(ch)];
+    return c.pcm()[f * static_cast<size_t>(c.channels) + static_cast<size_t>(ch)];
 }
 
 TEST(SoundClips, HaveTheirNamesLengthsAndModestPeaksWithoutClipping) {
@@ -52,7 +53,7 @@ TEST(SoundClips, HaveTheirNamesLengthsAndModestPeaksWithoutClipping) {
         EXPECT_EQ(c->name, e.name);
         EXPECT_EQ(c->sampleRate, 44100);
         EXPECT_EQ(c->channels, e.channels);
-        EXPECT_EQ(c->samples.size() % static_cast<size_t>(c->channels), 0u);
+        EXPECT_EQ(c->pcm().size() % static_cast<size_t>(c->channels), 0u);
         EXPECT_GE(seconds(*c), e.minSeconds);
         EXPECT_LE(seconds(*c), e.maxSeconds);
         int p = peak(*c);
@@ -69,7 +70,46 @@ TEST(SoundClips, AreRenderedSampleForSampleTheSameEachTime) {
         AudioClip a = r.draw();
         AudioClip b = r.draw();
         EXPECT_NE(a.get(), b.get());
-        EXPECT_EQ(a->samples, b->samples);
+        EXPECT_EQ(a->pcm(), b->pcm());
+    }
+}
+
+// FNV-1a over the samples' bytes, low byte first.
+uint64_t fingerprint(const ClipData& c) {
+    uint64_t h = 1469598103934665603ull;
+    for (int16_t s : c.pcm()) {
+        const auto v = static_cast<uint16_t>(s);
+        for (unsigned byte : {v & 0xffu, unsigned(v >> 8)}) {
+            h ^= byte;
+            h *= 1099511628211ull;
+        }
+    }
+    return h;
+}
+
+// How the synthesiser makes a sound (in one buffer or in pieces, at which rate) may change;
+// what the player hears may not: every clip keeps these exact samples.
+TEST(SoundClips, KeepTheirExactSamples) {
+    const struct {
+        const char* recipe;
+        size_t samples;
+        uint64_t fingerprint;
+    } kExpected[] = {
+        {"music", 1881600, 0xf9f4b3eabd99f087ull}, {"found", 15876, 0x3e02ee80c3a61312ull},
+        {"wrong", 11466, 0x1f3c394b47051d12ull},   {"levelComplete", 55125, 0xf417b0bbe520fa7cull},
+        {"click", 2205, 0x1b7444854c94cb53ull},
+    };
+    ASSERT_EQ(art::clipCatalog().size(), std::size(kExpected));
+    for (const auto& e : kExpected) {
+        SCOPED_TRACE(e.recipe);
+        const auto r = std::find_if(art::clipCatalog().begin(), art::clipCatalog().end(),
+                                    [&](const auto& c) { return c.name == e.recipe; });
+        ASSERT_NE(r, art::clipCatalog().end());
+        // What the game plays (the music's samples made on first request) and a fresh drawing.
+        for (const AudioClip& c : {r->shared(), r->draw()}) {
+            EXPECT_EQ(c->pcm().size(), e.samples);
+            EXPECT_EQ(fingerprint(*c), e.fingerprint);
+        }
     }
 }
 
@@ -78,7 +118,7 @@ TEST(SoundClips, CarryNoConstantOffset) {
         AudioClip c = e.get();
         for (int ch = 0; ch < c->channels; ++ch) {
             double sum = 0;
-            size_t frames = c->samples.size() / static_cast<size_t>(c->channels);
+            size_t frames = c->pcm().size() / static_cast<size_t>(c->channels);
             for (size_t f = 0; f < frames; ++f) sum += at(*c, f, ch);
             EXPECT_LT(std::fabs(sum / static_cast<double>(frames)), 0.002 * peak(*c)) << e.name;
         }
@@ -90,16 +130,16 @@ TEST(SoundEffects, RiseFromSilenceAndFadeBackToIt) {
         if (e.get == music) continue;
         AudioClip c = e.get();
         SCOPED_TRACE(e.name);
-        const size_t frames = c->samples.size();
-        EXPECT_LE(std::abs(c->samples.front()), 16);
-        EXPECT_LE(std::abs(c->samples.back()), 16);
+        const size_t frames = c->pcm().size();
+        EXPECT_LE(std::abs(c->pcm().front()), 16);
+        EXPECT_LE(std::abs(c->pcm().back()), 16);
         // No click: the first and last half millisecond stay well under the peak.
         const size_t edge = 22;
         int startMax = 0;
         int endMax = 0;
         for (size_t i = 0; i < edge; ++i) {
-            startMax = std::max(startMax, std::abs(static_cast<int>(c->samples[i])));
-            endMax = std::max(endMax, std::abs(static_cast<int>(c->samples[frames - 1 - i])));
+            startMax = std::max(startMax, std::abs(static_cast<int>(c->pcm()[i])));
+            endMax = std::max(endMax, std::abs(static_cast<int>(c->pcm()[frames - 1 - i])));
         }
         EXPECT_LT(startMax, peak(*c) / 4);
         EXPECT_LT(endMax, peak(*c) / 10);
@@ -109,9 +149,9 @@ TEST(SoundEffects, RiseFromSilenceAndFadeBackToIt) {
 // Rough pitch of a stretch of a mono clip, from how often it crosses zero.
 double pitch(const ClipData& c, double from, double to) {
     size_t a = static_cast<size_t>(from * c.sampleRate);
-    size_t b = std::min(c.samples.size(), static_cast<size_t>(to * c.sampleRate));
+    size_t b = std::min(c.pcm().size(), static_cast<size_t>(to * c.sampleRate));
     int crossings = 0;
-    for (size_t i = a + 1; i < b; ++i) crossings += (c.samples[i - 1] < 0) != (c.samples[i] < 0);
+    for (size_t i = a + 1; i < b; ++i) crossings += (c.pcm()[i - 1] < 0) != (c.pcm()[i] < 0);
     return crossings / 2.0 / (static_cast<double>(b - a) / c.sampleRate);
 }
 
@@ -126,7 +166,7 @@ TEST(SoundEffects, TheFoundChimeRisesAndTheWrongBonkStaysLow) {
 
 TEST(SoundMusic, LoopsWithoutASeam) {
     AudioClip m = music();
-    const size_t frames = m->samples.size() / 2;
+    const size_t frames = m->pcm().size() / 2;
     for (int ch = 0; ch < 2; ++ch) {
         SCOPED_TRACE(ch);
         double meanStep = 0;
@@ -156,8 +196,8 @@ TEST(SoundMusic, LoopsWithoutASeam) {
 TEST(SoundMusic, IsCalmRatherThanLoud) {
     AudioClip m = music();
     double s = 0;
-    for (int16_t v : m->samples) s += static_cast<double>(v) * v;
-    double rmsDb = 20 * std::log10(std::sqrt(s / static_cast<double>(m->samples.size())) / 32768.0);
+    for (int16_t v : m->pcm()) s += static_cast<double>(v) * v;
+    double rmsDb = 20 * std::log10(std::sqrt(s / static_cast<double>(m->pcm().size())) / 32768.0);
     EXPECT_LT(rmsDb, -16);
     EXPECT_GT(rmsDb, -32);
 }

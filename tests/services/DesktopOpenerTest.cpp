@@ -1,6 +1,8 @@
 // Checks the desktop opener: only web and mail addresses go out, each as one untouched argument
 // to the opener program with no shell in between, and the opener is reaped.
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -131,6 +133,31 @@ TEST_F(DesktopOpenerTest, AcceptedAddressesArriveAsOneUntouchedArgument) {
     }
     EXPECT_FALSE(fs::exists(marker_)) << "part of an address was run as a command";
     EXPECT_TRUE(log_.lines().empty()) << testing::PrintToString(log_.lines());
+}
+
+TEST_F(DesktopOpenerTest, TheOpenerRunsWithNoSignalBlocked) {
+    // The window game blocks SIGTERM and SIGINT in all its threads; a browser started with them
+    // blocked could not be stopped.
+    sigset_t stops, before;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGTERM);
+    sigaddset(&stops, SIGINT);
+    ASSERT_EQ(pthread_sigmask(SIG_BLOCK, &stops, &before), 0);
+    const std::string masks = dir_ + "/masks";
+    const std::string opener = dir_ + "/mask-opener";
+    // Perl, not sh: the shell clears its signal mask when it starts.
+    std::ofstream(opener) << "#!/usr/bin/perl\nopen(my $s, '<', '/proc/self/status');\n"
+                          << "open(my $o, '>', '" << masks << ".tmp');\n"
+                          << "print $o grep(/^SigBlk/, <$s>);\nclose($o);\n"
+                          << "rename('" << masks << ".tmp', '" << masks << "');\n";
+    ASSERT_EQ(chmod(opener.c_str(), 0755), 0);
+    {
+        DesktopOpener desktop(log_, {}, opener);
+        desktop.openUrl("https://x.test/");
+        EXPECT_TRUE(eventually([&] { return fs::exists(masks); }));
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    EXPECT_EQ(readFile(masks), "SigBlk:\t0000000000000000\n");
 }
 
 TEST_F(DesktopOpenerTest, RefusedAddressesNeverReachTheOpener) {

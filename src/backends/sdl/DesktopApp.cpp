@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <random>
 
 #include "assets/Catalog.h"
@@ -21,6 +23,7 @@
 #include "services/CurlWebService.h"
 #include "services/DesktopAdService.h"
 #include "services/DesktopOpener.h"
+#include "services/NetworkReachability.h"
 #include "services/ReviewDialog.h"
 #include "services/ShareSheet.h"
 #include "services/SqlitePreferenceStore.h"
@@ -29,8 +32,9 @@ namespace cin {
 
 namespace {
 
-// Even an idle loop looks again this often, so work the game does without telling the engine
-// (a per-frame check of some state) shows within this delay.
+// A still screen sleeps until an event comes: input, a window change, or work posted by another
+// thread (the world pushes a wake-up event). Only a screen that watches what sends no event (the
+// more-games screen, the network's reachability) looks again this often while still.
 constexpr int kIdleWakeMs = 500;
 // A frame after a long stall (a dragged window, a suspended laptop) counts as this long at most.
 constexpr double kMaxStep = 0.1;
@@ -65,10 +69,33 @@ bool invisibleDriverByDefault() {
     return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
+// SDL opens the X input method of the user's locale while it starts, and reads that locale's
+// compose table: a tenth of the time to the first frame, for a game that has no text entry.
+// Under the C locale it opens the trivial one. Only SDL's start sees it; the environment that
+// the game and the programs it starts see is the player's own again afterwards (the art
+// being made meanwhile on other threads reads no environment).
+bool startVideoWithoutInputMethod() {
+    const char* set = std::getenv("LC_ALL");
+    const std::optional<std::string> saved = set ? std::optional<std::string>(set) : std::nullopt;
+    setenv("LC_ALL", "C", 1);
+    const bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (saved)
+        setenv("LC_ALL", saved->c_str(), 1);
+    else
+        unsetenv("LC_ALL");
+    return started;
+}
+
 }  // namespace
 
 std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, std::string& error,
                                                int* failureStatus) {
+    // Each thread that allocates would get a malloc arena of its own, and the painters' eight
+    // arenas keep megabytes of freed scratch for the rest of the run; two serve them as well.
+    mallopt(M_ARENA_MAX, 2);
+    // Before any thread starts, so that every thread has the stop signals blocked and the
+    // signals' own thread takes them.
+    catchStopSignals();
     std::unique_ptr<DesktopApp> app(new DesktopApp(options));
     // The pictures and sounds are made on other cores while SDL starts; the first frame takes
     // each from the cache or waits for the one still being made.
@@ -78,11 +105,9 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
     });
     // A click that brings the window forward is also a click in the game.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // The game catches SIGTERM and SIGINT itself: SDL's own handlers stay away when the signals
-    // were ignored at start.
+    // The game catches SIGTERM and SIGINT itself: SDL's own handlers stay away.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    catchStopSignals();
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (!startVideoWithoutInputMethod()) {
         error = windowError("SDL video");
         return nullptr;
     }
@@ -138,11 +163,16 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
                                  app->window_);
     }
     s.prefs = std::move(opened.store);
-    s.audio = std::make_unique<MixerAudio>(app->log_);
+    auto audio = std::make_unique<DeferredAudio>();
+    app->audio_ = audio.get();
+    s.audio = std::move(audio);
     CurlWebService::Options web;
     web.caFile = options.caFile;
-    s.web = std::make_unique<WakingWebService>(std::make_unique<CurlWebService>(app->log_, web),
-                                               app->wakeEvent_);
+    auto deferredWeb = std::make_unique<DeferredWebService>(
+        [log = &app->log_, web] { return std::make_unique<CurlWebService>(*log, web); },
+        [override = networkOverride(app->log_)] { return override ? *override : interfacesUp(); });
+    app->web_ = deferredWeb.get();
+    s.web = std::make_unique<WakingWebService>(std::move(deferredWeb), app->wakeEvent_);
     s.log = std::make_unique<SharedLog>(app->log_);
     s.review = std::make_unique<ReviewDialog>();
     s.share = std::make_unique<ShareSheet>();
@@ -150,6 +180,14 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
     s.ads = std::make_unique<DesktopAdService>();
     const uint64_t seed = options.seed ? *options.seed : std::random_device()();
     app->world_ = std::make_unique<World>(std::move(s), seed);
+    auto wake = [event = app->wakeEvent_] {
+        SDL_Event e{};
+        e.type = event;
+        SDL_PushEvent(&e);
+    };
+    app->world_->setWakeUp(wake);
+    // A stop signal must end a loop that sleeps until the next event.
+    wakeOnStopSignal(wake);
     World* world = app->world_.get();
     app->notices_ = std::make_shared<AddressNoticeRelay>(*world);
     app->world_->replaceOs(std::make_unique<DesktopOpener>(
@@ -165,6 +203,7 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
 }
 
 DesktopApp::~DesktopApp() {
+    wakeOnStopSignal(nullptr);
     // An opener still running may report after this; nobody is told any more.
     if (notices_) notices_->stop();
     if (placement_) placement_->remember();
@@ -257,6 +296,7 @@ bool DesktopApp::step(bool& idle) {
                 log_.write("first frame presented after " + std::to_string(std::lround(ms)) +
                            " ms");
             }
+            startDeferredServices();
         }
     }
     world_->endOfFrame();
@@ -280,6 +320,11 @@ bool DesktopApp::step(bool& idle) {
     return true;
 }
 
+void DesktopApp::startDeferredServices() {
+    audio_->start(std::make_unique<MixerAudio>(log_));
+    web_->start();
+}
+
 int DesktopApp::run() {
     world_->loadScreen(0);
     // Focus events tell of changes only.
@@ -289,7 +334,7 @@ int DesktopApp::run() {
         if (!idle) continue;
         // Waits without taking the event: the next pass reads it with the rest.
         const Uint64 asleep = SDL_GetPerformanceCounter();
-        SDL_WaitEventTimeout(nullptr, kIdleWakeMs);
+        SDL_WaitEventTimeout(nullptr, world_->polledOutside() ? kIdleWakeMs : -1);
         world_->addIdleTime(double(SDL_GetPerformanceCounter() - asleep) /
                             double(SDL_GetPerformanceFrequency()));
         // Time asleep is not game time: the next frame is an ordinary one.

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "backends/sdl/AddressNoticeRelay.h"
+#include "backends/sdl/DeferredAudio.h"
+#include "backends/sdl/DeferredWebService.h"
 #include "backends/sdl/PointerInput.h"
 #include "backends/sdl/TextCache.h"
 #include "backends/sdl/TreeRenderer.h"
@@ -63,6 +65,8 @@ class DesktopApp {
     bool handle(const SDL_Event& e);
     void updateSizes();
     void reportSummary() const;
+    // Opens the sound device and readies the web service, once the first frame is on screen.
+    void startDeferredServices();
 
     DesktopOptions options_;
     FileLog log_;  // for the services and the game; outlives the world
@@ -75,6 +79,8 @@ class DesktopApp {
     std::jthread warmup_;  // makes the art of the first screens in the background
     std::unique_ptr<World> world_;
     std::shared_ptr<AddressNoticeRelay> notices_;  // shared with the opener's waiter threads
+    DeferredAudio* audio_ = nullptr;               // the world's sound output
+    DeferredWebService* web_ = nullptr;            // the world's web service, inside the waking one
     PointerInput input_;
     std::unique_ptr<WindowPlacement> placement_;
     Uint32 wakeEvent_ = 0;

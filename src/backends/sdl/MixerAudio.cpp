@@ -39,6 +39,7 @@ MixerAudio::MixerAudio(LogSink& log) : log_(log) {
 }
 
 MixerAudio::~MixerAudio() {
+    finishMaking();
     if (open_) {
         Mix_HaltChannel(-1);
         for (auto& [key, c] : clips_)
@@ -51,7 +52,7 @@ MixerAudio::~MixerAudio() {
 }
 
 Mix_Chunk* MixerAudio::chunk(const AudioClip& clip) {
-    if (!open_ || !clip || clip->samples.empty() || clip->sampleRate <= 0 || clip->channels < 1 ||
+    if (!open_ || !clip || clip->pcm().empty() || clip->sampleRate <= 0 || clip->channels < 1 ||
         clip->channels > 8)
         return nullptr;
     if (auto it = clips_.find(clip.get()); it != clips_.end()) {
@@ -71,17 +72,17 @@ Mix_Chunk* MixerAudio::chunk(const AudioClip& clip) {
         log_.write("cannot convert sound '" + clip->name + "': " + SDL_GetError());
         return nullptr;
     }
-    const size_t bytes = clip->samples.size() * sizeof(int16_t);
+    const std::vector<int16_t>& samples = clip->pcm();
+    const size_t bytes = samples.size() * sizeof(int16_t);
     if (!cvt.needed) {
         // The mixer only reads the samples; they stay alive as long as the entry holds the clip.
         c.inPlace = clip;
         c.chunk = Mix_QuickLoad_RAW(
-            const_cast<Uint8*>(reinterpret_cast<const Uint8*>(clip->samples.data())),
-            Uint32(bytes));
+            const_cast<Uint8*>(reinterpret_cast<const Uint8*>(samples.data())), Uint32(bytes));
     } else {
         cvt.len = int(bytes);
         c.pcm.resize(bytes * size_t(std::max(1, cvt.len_mult)));
-        std::memcpy(c.pcm.data(), clip->samples.data(), bytes);
+        std::memcpy(c.pcm.data(), samples.data(), bytes);
         cvt.buf = c.pcm.data();
         if (SDL_ConvertAudio(&cvt) != 0) {
             log_.write("cannot convert sound '" + clip->name + "': " + SDL_GetError());
@@ -133,6 +134,49 @@ int MixerAudio::channelFor(uint64_t source) {
 }
 
 void MixerAudio::play(uint64_t source, const AudioClip& clip, bool loop, float volume) {
+    std::lock_guard lock(mutex_);
+    if (!open_) return;
+    if (clip && clip->deferred && !clip->deferred->made()) {
+        waiting_[source] = {clip, loop, volume, false};
+        makeInBackground(clip);
+        return;
+    }
+    waiting_.erase(source);
+    playNow(source, clip, loop, volume);
+}
+
+void MixerAudio::finishMaking() {
+    std::vector<std::jthread> makers;
+    {
+        std::lock_guard lock(mutex_);
+        makers.swap(makers_);
+    }
+    makers.clear();  // joins them; each takes the lock once more to start what waited
+}
+
+void MixerAudio::makeInBackground(const AudioClip& clip) {
+    if (!making_.insert(clip.get()).second) return;
+    makers_.emplace_back([this, clip] {
+        clip->deferred->get();
+        std::lock_guard lock(mutex_);
+        for (auto it = waiting_.begin(); it != waiting_.end();) {
+            if (it->second.clip != clip) {
+                ++it;
+                continue;
+            }
+            const WaitingPlay w = it->second;
+            const uint64_t source = it->first;
+            it = waiting_.erase(it);
+            if (w.paused) {
+                // Paused before it ever sounded: a later play starts it from the top.
+                continue;
+            }
+            playNow(source, w.clip, w.loop, w.volume);
+        }
+    });
+}
+
+void MixerAudio::playNow(uint64_t source, const AudioClip& clip, bool loop, float volume) {
     Mix_Chunk* c = chunk(clip);
     if (!c) return;
     const int ch = channelFor(source);
@@ -151,6 +195,8 @@ void MixerAudio::play(uint64_t source, const AudioClip& clip, bool loop, float v
 }
 
 void MixerAudio::pause(uint64_t source) {
+    std::lock_guard lock(mutex_);
+    if (auto w = waiting_.find(source); w != waiting_.end()) w->second.paused = true;
     auto it = sources_.find(source);
     if (!open_ || it == sources_.end()) return;
     Mix_Pause(it->second.channel);
@@ -158,6 +204,8 @@ void MixerAudio::pause(uint64_t source) {
 }
 
 void MixerAudio::stop(uint64_t source) {
+    std::lock_guard lock(mutex_);
+    waiting_.erase(source);
     auto it = sources_.find(source);
     if (!open_ || it == sources_.end()) return;
     Mix_HaltChannel(it->second.channel);
@@ -166,6 +214,9 @@ void MixerAudio::stop(uint64_t source) {
 }
 
 void MixerAudio::playOneShot(uint64_t, const AudioClip& clip, float volume) {
+    std::lock_guard lock(mutex_);
+    // An effect is short and made ahead; one whose samples are not made yet would come late.
+    if (clip && clip->deferred && !clip->deferred->made()) return;
     Mix_Chunk* c = chunk(clip);
     if (!c) return;
     // The volume is set before the effect starts, so not one sample plays at another's volume.

@@ -6,8 +6,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/audio.h"
@@ -17,14 +20,18 @@ namespace cin {
 
 class MixerAudio : public AudioOutput {
   public:
-    // Opens the default audio device. Without one the output stays silent and says so once in
-    // `log` ("no audio device: <reason>; the game runs silently"); `log` must outlive it.
+    // A clip whose samples are deferred starts once they are made on a thread of its own, so
+    // neither the start nor a frame waits for the music. Opens the default audio device. Without
+    // one the output stays silent and says so once in `log` ("no audio device: <reason>; the game
+    // runs silently"); `log` must outlive it.
     explicit MixerAudio(LogSink& log);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
 
     bool open() const { return open_; }
+    // Waits until every clip being made is made and the plays that waited for it have started.
+    void finishMaking();
 
     void play(uint64_t source, const AudioClip& clip, bool loop, float volume) override;
     void pause(uint64_t source) override;
@@ -40,12 +47,22 @@ class MixerAudio : public AudioOutput {
         std::vector<Uint8> pcm;
         Mix_Chunk* chunk = nullptr;
     };
+    // A source's play asked for while its clip's samples are still being made.
+    struct WaitingPlay {
+        AudioClip clip;
+        bool loop = false;
+        float volume = 1;
+        bool paused = false;
+    };
     struct SourceState {
         int channel = -1;
         const ClipData* clip = nullptr;
         bool paused = false;
     };
 
+    void playNow(uint64_t source, const AudioClip& clip, bool loop, float volume);
+    // Makes a deferred clip's samples on a thread, then plays what waited for them.
+    void makeInBackground(const AudioClip& clip);
     Mix_Chunk* chunk(const AudioClip& clip);
     // The source's own channel, taking one when it is new; one-shots use channels above them.
     int channelFor(uint64_t source);
@@ -61,6 +78,11 @@ class MixerAudio : public AudioOutput {
     std::vector<int> freeSourceChannels_;
     std::unordered_map<uint64_t, SourceState> sources_;
     std::unordered_map<const ClipData*, Converted> clips_;
+    std::unordered_map<uint64_t, WaitingPlay> waiting_;
+    std::unordered_set<const ClipData*> making_;
+    // Held by every call and by the makers when they finish: the mixer is told in one order.
+    std::mutex mutex_;
+    std::vector<std::jthread> makers_;  // joined first when the output ends
 };
 
 }  // namespace cin

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <future>
 
 #include "backends/sdl/MixerAudio.h"
 
@@ -85,6 +86,55 @@ TEST_F(MixerAudioTest, ClipsThatCannotPlayAreSkipped) {
     audio.playOneShot(1, odd, 1);
     audio.playOneShot(1, nullptr, 1);
     EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+// A long clip whose samples are made only when asked for; the making waits for `go`.
+AudioClip deferredTone(const std::shared_future<void>& go) {
+    auto c = std::make_shared<ClipData>();
+    c->name = "music";
+    c->channels = 2;
+    c->deferred = std::make_shared<DeferredSamples>([go] {
+        go.wait();
+        return tone("music", 2, 2, 44100)->samples;
+    });
+    return c;
+}
+
+// The music's samples are made after the start, off the main thread; what the player did with
+// the music meanwhile (nothing, paused it, switched sound off) decides whether it then sounds.
+TEST_F(MixerAudioTest, ADeferredClipStartsOnceMadeUnlessPausedOrStoppedMeanwhile) {
+    enum class Meanwhile { Nothing, Pause, Stop, PauseThenPlay };
+    const struct {
+        Meanwhile meanwhile;
+        int playingAfter;
+    } kCases[] = {
+        {Meanwhile::Nothing, 1},
+        {Meanwhile::Pause, 0},
+        {Meanwhile::Stop, 0},
+        {Meanwhile::PauseThenPlay, 1},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(static_cast<int>(c.meanwhile));
+        MixerAudio audio(log);
+        ASSERT_TRUE(audio.open());
+        std::promise<void> go;
+        AudioClip music = deferredTone(go.get_future().share());
+        audio.play(1, music, true, 1);
+        audio.playOneShot(2, music, 1);  // an effect that is not made yet is dropped
+        EXPECT_EQ(Mix_Playing(-1), 0) << "the call waited for the samples";
+        if (c.meanwhile == Meanwhile::Pause || c.meanwhile == Meanwhile::PauseThenPlay)
+            audio.pause(1);
+        if (c.meanwhile == Meanwhile::PauseThenPlay) audio.play(1, music, true, 1);
+        if (c.meanwhile == Meanwhile::Stop) audio.stop(1);
+        go.set_value();
+        audio.finishMaking();
+        EXPECT_EQ(Mix_Playing(-1), c.playingAfter);
+        // Once made, the clip plays at once like any other.
+        audio.play(1, music, true, 1);
+        EXPECT_EQ(Mix_Playing(-1), 1);
+        EXPECT_EQ(Mix_Paused(-1), 0);
+    }
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(MixerAudioTest, WithoutADeviceTheGameRunsSilentlyAndSaysSoOnce) {
