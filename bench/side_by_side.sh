@@ -25,6 +25,8 @@ gcc -O2 -o "$work/first_pixels" "$here/peers/first_pixels.c" -lX11 -lXdamage
 g++ -O2 -o "$work/bare_sdl2" "$here/peers/bare_sdl2.cpp" $(pkg-config --cflags --libs sdl2 SDL2_ttf)
 
 peer=${GTK_PEER:-}
+# Debian puts games in /usr/games, which root's PATH leaves out.
+PATH="$PATH:/usr/games"
 if [ -z "$peer" ]; then
   for candidate in gnome-mines gnome-sudoku sgt-puzzles; do
     command -v "$candidate" >/dev/null && { peer=$candidate; break; }
