@@ -20,28 +20,15 @@
 #include "backends/headless/HeadlessApp.h"
 #include "platform/ui.h"
 #include "services/SqlitePreferenceStore.h"
+#include "support/StoreFiles.h"
 
 namespace cin {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<std::string> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void execSql(const std::string& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    const std::string message = error != nullptr ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << message;
-}
+using test::execSql;
+using test::readFile;
+using test::writeFile;
 
 int64_t applicationId(const std::string& path) {
     sqlite3* db = nullptr;
