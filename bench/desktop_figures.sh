@@ -30,7 +30,7 @@ ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 hz=$(getconf CLK_TCK)
 
 start=$(date +%s%N)
-CINDRALO_TIMING=1 CINDRALO_NETWORK=off "$bin" --prefs "$prefs" --seed 9 2>"$work/err.txt" &
+CINDRALO_TIMING=1 CINDRALO_NETWORK=off "$bin" --verbose --prefs "$prefs" --seed 9 2>"$work/err.txt" &
 pid=$!
 until grep -q "first frame presented" "$work/err.txt" 2>/dev/null; do sleep 0.005; done
 wall=$(( ($(date +%s%N) - start) / 1000000 ))
