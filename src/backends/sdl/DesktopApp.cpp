@@ -282,7 +282,8 @@ bool DesktopApp::step(bool& idle) {
     world_->frame(in, float(dt));
     const uint64_t signature = tree_->prepare(*world_);
     const bool changed = !shown_ || *shown_ != signature;
-    if (changed || redraw_) {
+    const bool drawn = changed || redraw_;
+    if (drawn) {
         tree_->draw();
         SDL_RenderPresent(renderer_);
         shown_ = signature;
@@ -308,7 +309,11 @@ bool DesktopApp::step(bool& idle) {
         malloc_trim(0);
     }
     if (changed) tree_->pictures().dropUnused();
-    if (options_.timing && dragging) dragFrameCpuMs_.push_back(threadCpuMs() - cpuStart);
+    // Only the frames that drew: a frame whose picture did not change costs next to nothing.
+    if (options_.timing && dragging) {
+        ++dragFrames_;
+        if (drawn) dragFrameCpuMs_.push_back(threadCpuMs() - cpuStart);
+    }
 
     idle = !world_->busy() && !inputArrived_ && !changed && !input_.pending() && !dragging;
     // Without a display that paces presenting, the loop keeps to the display's rate itself.
@@ -349,11 +354,11 @@ void DesktopApp::reportSummary() const {
     if (dragFrameCpuMs_.empty()) return;
     std::vector<double> v = dragFrameCpuMs_;
     std::sort(v.begin(), v.end());
-    char line[160];
+    char line[200];
     std::snprintf(line, sizeof line,
-                  "while dragging: %zu frames, CPU per frame median %.2f ms, 90th percentile "
-                  "%.2f ms",
-                  v.size(), v[v.size() / 2], v[v.size() * 9 / 10]);
+                  "while dragging: %zu frames, %zu drawn, CPU per drawn frame median %.2f ms, "
+                  "90th percentile %.2f ms",
+                  dragFrames_, v.size(), v[v.size() / 2], v[v.size() * 9 / 10]);
     // The log of a stopping game still reaches standard error.
     ConsoleLog().write(line);
 }

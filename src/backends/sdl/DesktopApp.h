@@ -93,7 +93,8 @@ class DesktopApp {
     std::optional<uint64_t> shown_;  // signature of the frame on the screen
     uint64_t lastTick_ = 0;
     double frameSeconds_ = 1.0 / 60;
-    std::vector<double> dragFrameCpuMs_;
+    std::vector<double> dragFrameCpuMs_;  // of the frames drawn while the pointer was held
+    size_t dragFrames_ = 0;
 };
 
 }  // namespace cin
