@@ -135,6 +135,9 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
     }
     app->renderer_ = chosen.renderer;
     app->vsync_ = chosen.vsync;
+    SDL_RendererInfo info{};
+    app->drawsIntoWindowSurface_ = SDL_GetRendererInfo(app->renderer_, &info) == 0 && info.name &&
+                                   std::strcmp(info.name, "software") == 0;
     if (options.timing) app->log_.write("drawing with the " + chosen.why);
     app->text_ = TextCache::open(app->renderer_, options.fonts, error);
     if (!app->text_) return nullptr;
@@ -284,8 +287,18 @@ bool DesktopApp::step(bool& idle) {
     const bool changed = !shown_ || *shown_ != signature;
     const bool drawn = changed || redraw_;
     if (drawn) {
-        tree_->draw();
-        SDL_RenderPresent(renderer_);
+        // After an expose or a resize the window's picture is not ours any more: all again.
+        const SDL_Rect area = tree_->draw(!redraw_);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        const bool whole = area.x == 0 && area.y == 0 && area.w == w && area.h == h;
+        if (drawsIntoWindowSurface_ && !whole) {
+            // What SDL_RenderPresent does for this renderer, for the part that changed alone.
+            SDL_RenderFlush(renderer_);
+            if (area.w > 0 && area.h > 0) SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+        } else {
+            SDL_RenderPresent(renderer_);
+        }
         shown_ = signature;
         redraw_ = false;
         if (!presentedOnce_) {

@@ -74,6 +74,9 @@ class DesktopApp {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
+    // SDL's software renderer, drawing into the window's own surface: a frame that redrew a
+    // part of it sends only that part to the display.
+    bool drawsIntoWindowSurface_ = false;
     std::unique_ptr<TextCache> text_;
     std::unique_ptr<TreeRenderer> tree_;
     std::jthread warmup_;  // makes the art of the first screens in the background
