@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Measures the desktop game under Xvfb: start to first presented frame, resident memory on a
-# 20x20 board, CPU per frame while dragging on it, and CPU use on an unchanging screen.
+# 20x20 board, CPU per drawn frame while dragging on it, and CPU use on an unchanging screen.
 # Each figure is the median of RUNS runs (default 5).
 #
 #   bench/desktop_figures.sh [path/to/cindralo]      (default: build/default/cindralo)
+#   DRAG=continuous bench/desktop_figures.sh         (the pointer moves again as soon as it
+#                                                     has moved: every frame has a new position)
 #
 # Needs xvfb-run, xdotool and xauth (apt-get install xvfb xdotool xauth).
 set -euo pipefail
@@ -49,17 +51,27 @@ sleep 10
 t1=$(ticks $pid)
 idle=$(awk -v d=$((t1 - t0)) -v hz="$hz" 'BEGIN {printf "%.2f", 100 * d / hz / 10}')
 
-# A drag across the board, back and forth, for about three seconds.
+# A drag across the board, back and forth, for about three seconds: a step every 16 ms, or
+# (continuous) small steps one straight after the other, each a new pointer position.
 xdotool mousemove 60 330 mousedown 1
-for pass in 1 2 3; do
-  for i in $(seq 0 40); do xdotool mousemove $((60 + i * 10)) $((330 + i * 10)); sleep 0.016; done
-  for i in $(seq 40 -1 0); do xdotool mousemove $((60 + i * 10)) $((330 + i * 10)); sleep 0.016; done
-done
+if [ "${DRAG:-}" = continuous ]; then
+  end=$(( $(date +%s%N) + 3000000000 ))
+  while [ "$(date +%s%N)" -lt "$end" ]; do
+    for i in $(seq 0 4 400); do xdotool mousemove $((60 + i)) $((330 + i)); done
+    for i in $(seq 400 -4 0); do xdotool mousemove $((60 + i)) $((330 + i)); done
+  done
+else
+  for pass in 1 2 3; do
+    for i in $(seq 0 40); do xdotool mousemove $((60 + i * 10)) $((330 + i * 10)); sleep 0.016; done
+    for i in $(seq 40 -1 0); do xdotool mousemove $((60 + i * 10)) $((330 + i * 10)); sleep 0.016; done
+  done
+fi
 xdotool mouseup 1
 sleep 0.3
 kill "$pid"
 wait "$pid" || true
-drag=$(sed -n 's/.*while dragging: [0-9]* frames, CPU per frame median \([0-9.]*\) ms.*/\1/p' "$work/err.txt")
+drag=$(sed -n 's/.*while dragging: [0-9]* frames, [0-9]* drawn, CPU per drawn frame median \([0-9.]*\) ms.*/\1/p' "$work/err.txt")
+grep -h "while dragging" "$work/err.txt" >&2 || true
 echo "$first $rss $drag $idle $wall"
 EOF
 chmod +x "$work/one.sh"
@@ -73,5 +85,5 @@ echo "median of $runs runs under Xvfb:"
 echo "  start to first presented frame: $(cut -d' ' -f1 "$work/all.txt" | median) ms" \
   "(from launch, seen from outside: $(cut -d' ' -f5 "$work/all.txt" | median) ms)"
 echo "  resident memory, 20x20 board:   $(cut -d' ' -f2 "$work/all.txt" | median | awk '{printf "%.1f", $1 / 1024}') MB"
-echo "  CPU per frame while dragging:   $(cut -d' ' -f3 "$work/all.txt" | median) ms"
+echo "  CPU per drawn frame, dragging: $(cut -d' ' -f3 "$work/all.txt" | median) ms"
 echo "  CPU on an unchanging screen:    $(cut -d' ' -f4 "$work/all.txt" | median) % of a core"

@@ -135,6 +135,9 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
     }
     app->renderer_ = chosen.renderer;
     app->vsync_ = chosen.vsync;
+    SDL_RendererInfo info{};
+    app->drawsIntoWindowSurface_ = SDL_GetRendererInfo(app->renderer_, &info) == 0 && info.name &&
+                                   std::strcmp(info.name, "software") == 0;
     if (options.timing) app->log_.write("drawing with the " + chosen.why);
     app->text_ = TextCache::open(app->renderer_, options.fonts, error);
     if (!app->text_) return nullptr;
@@ -282,9 +285,20 @@ bool DesktopApp::step(bool& idle) {
     world_->frame(in, float(dt));
     const uint64_t signature = tree_->prepare(*world_);
     const bool changed = !shown_ || *shown_ != signature;
-    if (changed || redraw_) {
-        tree_->draw();
-        SDL_RenderPresent(renderer_);
+    const bool drawn = changed || redraw_;
+    if (drawn) {
+        // After an expose or a resize the window's picture is not ours any more: all again.
+        const SDL_Rect area = tree_->draw(!redraw_);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        const bool whole = area.x == 0 && area.y == 0 && area.w == w && area.h == h;
+        if (drawsIntoWindowSurface_ && !whole) {
+            // What SDL_RenderPresent does for this renderer, for the part that changed alone.
+            SDL_RenderFlush(renderer_);
+            if (area.w > 0 && area.h > 0) SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+        } else {
+            SDL_RenderPresent(renderer_);
+        }
         shown_ = signature;
         redraw_ = false;
         if (!presentedOnce_) {
@@ -308,7 +322,11 @@ bool DesktopApp::step(bool& idle) {
         malloc_trim(0);
     }
     if (changed) tree_->pictures().dropUnused();
-    if (options_.timing && dragging) dragFrameCpuMs_.push_back(threadCpuMs() - cpuStart);
+    // Only the frames that drew: a frame whose picture did not change costs next to nothing.
+    if (options_.timing && dragging) {
+        ++dragFrames_;
+        if (drawn) dragFrameCpuMs_.push_back(threadCpuMs() - cpuStart);
+    }
 
     idle = !world_->busy() && !inputArrived_ && !changed && !input_.pending() && !dragging;
     // Without a display that paces presenting, the loop keeps to the display's rate itself.
@@ -349,11 +367,11 @@ void DesktopApp::reportSummary() const {
     if (dragFrameCpuMs_.empty()) return;
     std::vector<double> v = dragFrameCpuMs_;
     std::sort(v.begin(), v.end());
-    char line[160];
+    char line[200];
     std::snprintf(line, sizeof line,
-                  "while dragging: %zu frames, CPU per frame median %.2f ms, 90th percentile "
-                  "%.2f ms",
-                  v.size(), v[v.size() / 2], v[v.size() * 9 / 10]);
+                  "while dragging: %zu frames, %zu drawn, CPU per drawn frame median %.2f ms, "
+                  "90th percentile %.2f ms",
+                  dragFrames_, v.size(), v[v.size() / 2], v[v.size() * 9 / 10]);
     // The log of a stopping game still reaches standard error.
     ConsoleLog().write(line);
 }

@@ -74,6 +74,9 @@ class DesktopApp {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
+    // SDL's software renderer, drawing into the window's own surface: a frame that redrew a
+    // part of it sends only that part to the display.
+    bool drawsIntoWindowSurface_ = false;
     std::unique_ptr<TextCache> text_;
     std::unique_ptr<TreeRenderer> tree_;
     std::jthread warmup_;  // makes the art of the first screens in the background
@@ -93,7 +96,8 @@ class DesktopApp {
     std::optional<uint64_t> shown_;  // signature of the frame on the screen
     uint64_t lastTick_ = 0;
     double frameSeconds_ = 1.0 / 60;
-    std::vector<double> dragFrameCpuMs_;
+    std::vector<double> dragFrameCpuMs_;  // of the frames drawn while the pointer was held
+    size_t dragFrames_ = 0;
 };
 
 }  // namespace cin

@@ -400,19 +400,128 @@ void TreeRenderer::drawShape(const ShapeCmd& c) {
 
 // --- drawing the list
 
-void TreeRenderer::draw() {
+SDL_Rect TreeRenderer::draw(bool onlyChanged) {
+    layerRedrawn_ = false;
     const size_t kept = keepLayer_ ? useLayer() : 0;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    if (kept > 0) {
-        SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+    const SDL_Rect whole{0, 0, width_, height_};
+    cmdReach_.assign(cmds_.size(), SDL_Rect{0, 0, 0, 0});
+    rootReach_.assign(roots_.size(), SDL_Rect{0, 0, 0, 0});
+    if (kept > 0)
+        for (size_t r = kept; r < roots_.size(); ++r)
+            for (size_t i = roots_[r].firstCmd; i < roots_[r].endCmd; ++i) {
+                cmdReach_[i] = reach(cmds_[i]);
+                SDL_UnionRect(&rootReach_[r], &cmdReach_[i], &rootReach_[r]);
+            }
+    // Only over an unchanged layer does the target still hold everything below what moved.
+    SDL_Rect area = whole;
+    if (onlyChanged && kept > 0 && !layerRedrawn_ && kept == lastKept_ &&
+        roots_.size() == lastRootSigs_.size() && width_ == lastW_ && height_ == lastH_) {
+        area = {0, 0, 0, 0};
+        for (size_t r = kept; r < roots_.size(); ++r) {
+            if (roots_[r].signature == lastRootSigs_[r]) continue;
+            SDL_UnionRect(&area, &lastRootReach_[r], &area);
+            SDL_UnionRect(&area, &rootReach_[r], &area);
+        }
+        area = intersect(area, whole);
     }
-    run(kept > 0 ? roots_[kept - 1].endCmd : 0, cmds_.size());
+    const bool partial = area.x != 0 || area.y != 0 || area.w != width_ || area.h != height_;
+    if (!partial) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        if (kept > 0) {
+            SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+        }
+        run(kept > 0 ? roots_[kept - 1].endCmd : 0, cmds_.size());
+    } else if (area.w > 0 && area.h > 0) {
+        SDL_RenderSetClipRect(renderer_, &area);
+        SDL_RenderCopy(renderer_, layer_, &area, &area);
+        run(roots_[kept - 1].endCmd, cmds_.size(), &area);
+    }
     lastRootSigs_.clear();
     for (const RootSpan& r : roots_) lastRootSigs_.push_back(r.signature);
+    lastKept_ = kept;
+    lastW_ = width_;
+    lastH_ = height_;
+    lastRootReach_.swap(rootReach_);
+    return area;
+}
+
+SDL_Rect TreeRenderer::reach(const Cmd& cmd) {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    // A box turned about `pivot`: the circle that any turn of it stays within.
+    auto turned = [&](const SDL_FRect& box, SDL_FPoint pivot) {
+        float r = 0;
+        for (float x : {box.x, box.x + box.w})
+            for (float y : {box.y, box.y + box.h})
+                r = std::max(r, std::hypot(x - pivot.x, y - pivot.y));
+        x0 = pivot.x - r;
+        y0 = pivot.y - r;
+        x1 = pivot.x + r;
+        y1 = pivot.y + r;
+    };
+    switch (cmd.kind) {
+        case Kind::Picture: {
+            const PictureCmd& c = pictureCmds_[cmd.index];
+            if (c.angle == 0) {
+                x0 = c.dst.x;
+                y0 = c.dst.y;
+                x1 = c.dst.x + c.dst.w;
+                y1 = c.dst.y + c.dst.h;
+            } else {
+                turned(c.dst, {c.dst.x + c.pivot.x, c.dst.y + c.pivot.y});
+            }
+            break;
+        }
+        case Kind::Solid: {
+            const SolidCmd& c = solidCmds_[cmd.index];
+            x0 = y0 = 1e30f;
+            x1 = y1 = -1e30f;
+            for (const SDL_FPoint& p : c.corners) {
+                x0 = std::min(x0, p.x);
+                y0 = std::min(y0, p.y);
+                x1 = std::max(x1, p.x);
+                y1 = std::max(y1, p.y);
+            }
+            break;
+        }
+        case Kind::Text: {
+            const TextCmd& c = textCmds_[cmd.index];
+            TextTexture t = text_.get(c.text, c.pixelSize, c.bold, c.boxWidth, c.align);
+            if (!t.texture) return {0, 0, 0, 0};
+            // As drawn, with room for the rounding of its corner.
+            const float left = c.centre.x - c.boxW / 2;
+            const float x = c.align == TextAlign::Left    ? left
+                            : c.align == TextAlign::Right ? left + c.boxW - float(t.width)
+                                                          : c.centre.x - float(t.width) / 2;
+            const SDL_FRect box{x, c.centre.y - float(t.height) / 2, float(t.width),
+                                float(t.height)};
+            if (c.angle == 0) {
+                x0 = box.x;
+                y0 = box.y;
+                x1 = box.x + box.w;
+                y1 = box.y + box.h;
+            } else {
+                turned(box, c.centre);
+            }
+            break;
+        }
+        case Kind::Shape: {
+            const ShapeCmd& c = shapeCmds_[cmd.index];
+            SDL_Rect all{0, 0, 0, 0};
+            for (size_t i = 0; i < c.coverCount; ++i)
+                SDL_UnionRect(&all, &covers_[c.coverFirst + i], &all);
+            return all;
+        }
+        case Kind::Clip:
+        case Kind::Unclip:
+            return {0, 0, 0, 0};
+    }
+    // Two pixels each way for the renderers' rounding of float corners to pixels.
+    const int l = int(std::floor(x0)) - 2, t = int(std::floor(y0)) - 2;
+    return {l, t, int(std::ceil(x1)) + 2 - l, int(std::ceil(y1)) + 2 - t};
 }
 
 size_t TreeRenderer::useLayer() {
@@ -447,13 +556,18 @@ size_t TreeRenderer::useLayer() {
     run(0, roots_[still - 1].endCmd);
     SDL_SetRenderTarget(renderer_, screen);
     layerSigs_ = std::move(sigs);
+    layerRedrawn_ = true;
     return still;
 }
 
-void TreeRenderer::run(size_t firstCmd, size_t endCmd) {
+void TreeRenderer::run(size_t firstCmd, size_t endCmd, const SDL_Rect* area) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    bool hidden = false;  // the clip in force leaves nothing of the area
     for (size_t i = firstCmd; i < endCmd; ++i) {
         const Cmd& cmd = cmds_[i];
+        if (area && cmd.kind != Kind::Clip && cmd.kind != Kind::Unclip &&
+            (hidden || !SDL_HasIntersection(&cmdReach_[i], area)))
+            continue;
         switch (cmd.kind) {
             case Kind::Picture: {
                 const PictureCmd& c = pictureCmds_[cmd.index];
@@ -513,6 +627,12 @@ void TreeRenderer::run(size_t firstCmd, size_t endCmd) {
             case Kind::Clip:
             case Kind::Unclip: {
                 const SDL_Rect& r = clips_[cmd.index];
+                if (area) {
+                    const SDL_Rect both = intersect(r, *area);
+                    hidden = both.w <= 0 || both.h <= 0;
+                    if (!hidden) SDL_RenderSetClipRect(renderer_, &both);
+                    break;
+                }
                 bool whole = r.x == 0 && r.y == 0 && r.w == width_ && r.h == height_;
                 SDL_RenderSetClipRect(renderer_, whole ? nullptr : &r);
                 break;

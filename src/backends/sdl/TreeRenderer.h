@@ -35,8 +35,11 @@ class TreeRenderer {
     // Lists the world's current frame for a target of the world's screen size. Returns the
     // frame's signature: equal signatures draw equal pixels.
     uint64_t prepare(const World& world);
-    // Clears the target and draws the prepared frame (does not present it).
-    void draw();
+    // Draws the prepared frame over the whole target (does not present it). With
+    // `onlyChanged`, and the kept layer in use, only the part that differs from the frame drawn
+    // last goes again: the boxes, old and new, of what moved above the kept layer. The target
+    // must still hold that last frame. Returns the rectangle drawn (empty when nothing changed).
+    SDL_Rect draw(bool onlyChanged = false);
 
     PictureCache& pictures() { return pictures_; }
 
@@ -91,7 +94,10 @@ class TreeRenderer {
     };
 
     void visit(const World& world, const Object* o);
-    void run(size_t firstCmd, size_t endCmd);
+    // Draws commands; with `area`, only those that reach into it, clipped to it.
+    void run(size_t firstCmd, size_t endCmd, const SDL_Rect* area = nullptr);
+    // The pixels a command can touch on the target (a little more, never less).
+    SDL_Rect reach(const Cmd& cmd);
     // How many leading roots the kept layer can stand for this frame, (re)drawing it if needed.
     size_t useLayer();
     void addImage(const Object* o, const Image& img);
@@ -135,6 +141,14 @@ class TreeRenderer {
     SDL_Texture* layer_ = nullptr;        // the kept bottom roots, opaque
     int layerW_ = 0, layerH_ = 0;
     std::vector<uint64_t> layerSigs_;  // the roots the layer holds
+    bool layerRedrawn_ = false;        // this frame
+    // What the last frame drew above the kept layer: how many roots the layer stood for, and
+    // the box of each root above it; a frame drawn whole (or not over the layer) keeps none.
+    size_t lastKept_ = 0;
+    int lastW_ = 0, lastH_ = 0;
+    std::vector<SDL_Rect> cmdReach_;       // this frame's, command by command above the layer
+    std::vector<SDL_Rect> rootReach_;      // this frame's, root by root (empty below the layer)
+    std::vector<SDL_Rect> lastRootReach_;  // the last frame's
 };
 
 }  // namespace cin

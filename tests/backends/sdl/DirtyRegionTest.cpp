@@ -1,0 +1,115 @@
+// Redrawing only what changed must not change a single pixel: every frame of a drag drawn over
+// the last one, in its changed part alone, equals the same frame drawn whole from scratch.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "assets/FontLocator.h"
+#include "backends/headless/HeadlessApp.h"
+#include "backends/sdl/FontChoice.h"
+#include "backends/sdl/TreeRenderer.h"
+#include "puzzle/GameManager.h"
+
+namespace cin {
+namespace {
+
+// A software renderer on a picture in memory that keeps its pixels from frame to frame.
+struct Target {
+    Target(const FontFiles& fonts, bool keep) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        std::string error;
+        text = TextCache::open(renderer, fonts, error);
+        tree = std::make_unique<TreeRenderer>(renderer, *text, keep);
+    }
+    ~Target() {
+        tree.reset();
+        text.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    std::vector<Uint8> draw(const World& w, bool onlyChanged) {
+        tree->prepare(w);
+        last = tree->draw(onlyChanged);
+        SDL_RenderPresent(renderer);
+        std::vector<Uint8> px(size_t(surface->pitch) * size_t(surface->h));
+        std::memcpy(px.data(), surface->pixels, px.size());
+        return px;
+    }
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    std::unique_ptr<TextCache> text;
+    std::unique_ptr<TreeRenderer> tree;
+    SDL_Rect last{0, 0, 0, 0};
+};
+
+class DirtyRegionTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DirtyRegionTest, EveryFrameOfADragEqualsTheFrameDrawnWhole) {
+    std::string error;
+    auto fonts = locateFonts(fontSearchDirs(), error);
+    ASSERT_TRUE(fonts) << error;
+    HeadlessOptions o;
+    o.seed = 5;
+    o.width = 540;
+    o.height = 960;
+    HeadlessApp app(std::move(o));
+    app.prefs().setInt("PractiseLevels", 4);
+    app.prefs().setString("LevelType", GetParam());
+    app.load(3);
+    ASSERT_TRUE(GameManager::current);
+    Target partial(*fonts, true), whole(*fonts, false);
+
+    int frame = 0, drawnInPart = 0;
+    auto same = [&](const char* when) {
+        SCOPED_TRACE(testing::Message() << when << ", frame " << frame++);
+        const std::vector<Uint8> got = partial.draw(app.world(), true);
+        ASSERT_TRUE(got == whole.draw(app.world(), false));
+        const SDL_Rect& a = partial.last;
+        if (a.w > 0 && a.h > 0 && (a.w < 540 || a.h < 960)) ++drawnInPart;
+    };
+    same("still board");
+    same("still board again, now over the layer");
+    same("nothing changed");
+
+    // A finger that moves a few pixels a frame: down the diagonal, back, and across.
+    const Vec2 from = app.centreOf(app.find("Tile : 0"));
+
+    app.pressAt(from);
+    same("the line starts");
+    for (int i = 1; i <= 60; ++i) {
+        app.moveTo({from.x + float(i) * 5.5f, from.y + float(i) * 4.5f});
+        same("down the diagonal");
+    }
+    for (int i = 60; i >= 0; i -= 3) {
+        app.moveTo({from.x + float(i) * 5.5f, from.y + float(i) * 1.5f});
+        same("back, flatter");
+    }
+    app.release();
+    same("released");
+    app.step(2);
+    same("the line is gone");
+
+    const std::vector<int32_t> s = GameManager::current->numberStarts,
+                               e = GameManager::current->numberEnds;
+    ASSERT_TRUE(app.press("Tile : " + std::to_string(s[0])));
+    same("pressed on a number's first tile");
+    ASSERT_TRUE(app.enter("Tile : " + std::to_string(e[0])));
+    same("on its last tile");
+    app.release();
+    same("a number found");
+    for (int i = 0; i < 30; ++i) {
+        app.step();
+        same("its entry fades in the list");
+    }
+    // The line snaps from tile to tile, but the frames it moved must have gone in parts, or this
+    // test shows nothing.
+    EXPECT_GT(drawnInPart, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, DirtyRegionTest, ::testing::Values("10x10", "20x20"));
+
+}  // namespace
+}  // namespace cin
