@@ -287,8 +287,9 @@ bool DesktopApp::step(bool& idle) {
     const bool changed = !shown_ || *shown_ != signature;
     const bool drawn = changed || redraw_;
     if (drawn) {
-        // After an expose or a resize the window's picture is not ours any more: all again.
-        const SDL_Rect area = tree_->draw(!redraw_);
+        // After an expose or a resize the window's picture is not ours any more: all again. Only
+        // the window surface keeps the last picture; a renderer that swaps buffers does not.
+        const SDL_Rect area = tree_->draw(!redraw_ && drawsIntoWindowSurface_);
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
         const bool whole = area.x == 0 && area.y == 0 && area.w == w && area.h == h;
