@@ -28,7 +28,9 @@ namespace {
 namespace fs = std::filesystem;
 using test::execSql;
 using test::readFile;
+using test::waitChild;
 using test::writeFile;
+using test::WriteLock;
 
 int64_t applicationId(const std::string& path) {
     sqlite3* db = nullptr;
@@ -43,37 +45,6 @@ int64_t applicationId(const std::string& path) {
     sqlite3_close(db);
     return id;
 }
-
-// Waits for a child with a bound, killing it if it hangs; its exit status, or -1.
-int waitChild(pid_t pid) {
-    int status = 0;
-    for (int i = 0; i < 6000; ++i) {
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    return -1;
-}
-
-// Holds the write lock of a store from another connection while it lives.
-class WriteLock {
-  public:
-    explicit WriteLock(const std::string& path) {
-        sqlite3_open(path.c_str(), &db_);
-        sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    }
-    WriteLock(const WriteLock&) = delete;
-    WriteLock& operator=(const WriteLock&) = delete;
-    ~WriteLock() {
-        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(db_);
-    }
-
-  private:
-    sqlite3* db_ = nullptr;
-};
 
 class StoreHardeningTest : public ::testing::Test {
   protected:

@@ -32,26 +32,15 @@ namespace {
 namespace fs = std::filesystem;
 using test::execSql;
 using test::readFile;
+using test::waitChild;
 using test::writeFile;
+using test::WriteLock;
 
 // Bytes that are no SQLite database, the same every run.
 std::string garbage(size_t size, char seed) {
     std::string out(size, '\0');
     for (size_t i = 0; i < size; ++i) out[i] = static_cast<char>((i * 131 + seed) % 251);
     return out;
-}
-
-// Waits for a child with a bound, killing it if it hangs; returns its wait status.
-int waitChild(pid_t pid) {
-    int status = 0;
-    for (int i = 0; i < 6000; ++i) {
-        if (waitpid(pid, &status, WNOHANG) == pid) return status;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    ADD_FAILURE() << "child " << pid << " did not finish";
-    return status;
 }
 
 // True when one byte arrives on `fd` within the bound.
@@ -192,23 +181,6 @@ TEST_F(SqlitePreferenceStoreTest, WritingTheOtherTypeReplacesTheValue) {
 }
 
 // Holds the database's write lock from a second connection while it lives.
-class WriteLock {
-  public:
-    explicit WriteLock(const std::string& path) {
-        EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    WriteLock(const WriteLock&) = delete;
-    WriteLock& operator=(const WriteLock&) = delete;
-    ~WriteLock() {
-        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(db_);
-    }
-
-  private:
-    sqlite3* db_ = nullptr;
-};
-
 TEST_F(SqlitePreferenceStoreTest, OnlyAChangedValueReachesTheFile) {
     auto store = open();
     store->setInt("toggleOn", 3);

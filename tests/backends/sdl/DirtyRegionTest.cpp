@@ -11,39 +11,12 @@
 #include "backends/sdl/FontChoice.h"
 #include "backends/sdl/TreeRenderer.h"
 #include "puzzle/GameManager.h"
+#include "support/MemoryTarget.h"
 
 namespace cin {
 namespace {
 
-// A software renderer on a picture in memory that keeps its pixels from frame to frame.
-struct Target {
-    Target(const FontFiles& fonts, bool keep) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        std::string error;
-        text = TextCache::open(renderer, fonts, error);
-        tree = std::make_unique<TreeRenderer>(renderer, *text, keep);
-    }
-    ~Target() {
-        tree.reset();
-        text.reset();
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    std::vector<Uint8> draw(const World& w, bool onlyChanged) {
-        tree->prepare(w);
-        last = tree->draw(onlyChanged);
-        SDL_RenderPresent(renderer);
-        std::vector<Uint8> px(size_t(surface->pitch) * size_t(surface->h));
-        std::memcpy(px.data(), surface->pixels, px.size());
-        return px;
-    }
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
-    std::unique_ptr<TextCache> text;
-    std::unique_ptr<TreeRenderer> tree;
-    SDL_Rect last{0, 0, 0, 0};
-};
+using Target = test::MemoryTarget;
 
 class DirtyRegionTest : public ::testing::TestWithParam<const char*> {};
 
