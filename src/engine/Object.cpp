@@ -52,7 +52,12 @@ ClassKinds classKinds(Component* c) {
 
 }  // namespace
 
+void Object::noteTreeChange() {
+    world_->layoutStale_ = true;
+}
+
 void Object::attach(std::unique_ptr<Component> c) {
+    noteTreeChange();
     c->object_ = this;
     Component* raw = c.get();
     const ClassKinds k = classKinds(raw);
@@ -68,6 +73,7 @@ void Object::setParent(Object* p) {
     std::erase(from, this);
     parent_ = p;
     (p ? p->children_ : world_->roots_).push_back(this);
+    noteTreeChange();
 }
 
 std::vector<Object*> Object::children() const {
@@ -111,6 +117,7 @@ void Object::setSiblingIndex(int index) {
     live.insert(live.begin() + index, this);
     live.insert(live.end(), dead.begin(), dead.end());
     sibs = std::move(live);
+    noteTreeChange();
 }
 
 void Object::setAsLastSibling() {

@@ -160,6 +160,7 @@ Object* World::create(const std::string& name, Object* parent) {
     slots_[slot] = o;
     serials_[slot] = serial;
     owned_.push_back(std::move(obj));
+    layoutStale_ = true;
     if (parent) {
         o->parent_ = parent;
         parent->children_.push_back(o);
@@ -173,6 +174,7 @@ void World::markDestroyed(Object* o) {
     if (o->destroyed_) return;
     o->destroyed_ = true;
     anyDestroyed_ = true;
+    layoutStale_ = true;
     for (Object* c : o->children_) markDestroyed(c);
 }
 
@@ -327,11 +329,15 @@ void World::frame(const InputSnapshot& input, float dt) {
         posted.swap(posted_);
     }
     for (auto& fn : posted) fn();
+    if (!posted.empty()) layoutStale_ = true;
 
     if (pendingScreen_ >= 0) applyScreenLoad();
-    runCreationAndStart();
+    if (runCreationAndStart()) layoutStale_ = true;
     frameKeyOwner_ = frontKeyOwner();
-    layout();
+    // Input is matched against the rectangles of the last frame's closing pass unless something
+    // has changed them since; laying out a whole board again for nothing would cost as much as
+    // the rest of a still frame.
+    if (layoutStale_) layout();
     ui_->dispatch(*this);
     runCreationAndStart();
     runUpdates();
@@ -344,13 +350,14 @@ void World::frame(const InputSnapshot& input, float dt) {
 }
 
 void World::endOfFrame() {
-    runRoutines(true);
+    if (runRoutines(true)) layoutStale_ = true;
     removeDestroyed();
 }
 
-void World::runCreationAndStart() {
+bool World::runCreationAndStart() {
     // Creation calls come first for every object that has become active, then the start calls;
     // either may create more objects, which are taken in the same pass.
+    bool ranAny = false;
     for (;;) {
         bool progressed = false;
         std::vector<Behaviour*> batch;
@@ -376,7 +383,9 @@ void World::runCreationAndStart() {
         }
         std::erase_if(pendingStart_, [](Behaviour* b) { return b->started_; });
         if (!progressed) break;
+        ranAny = true;
     }
+    return ranAny;
 }
 
 void World::runUpdates() {
@@ -418,7 +427,8 @@ void World::startRoutine(Object* owner, Routine r) {
     routines_.push_back({ObjectRef(owner), h, frameCount_});
 }
 
-void World::runRoutines(bool endOfFrame) {
+bool World::runRoutines(bool endOfFrame) {
+    bool resumedAny = false;
     size_t n = routines_.size();
     for (size_t i = 0; i < n; ++i) {
         RunningRoutine r = routines_[i];
@@ -449,6 +459,7 @@ void World::runRoutines(bool endOfFrame) {
         }
         if (!ready) continue;
         r.handle.promise().wait = {};
+        resumedAny = true;
         r.handle.resume();
         if (r.handle.done()) {
             r.handle.destroy();
@@ -458,6 +469,7 @@ void World::runRoutines(bool endOfFrame) {
         }
     }
     std::erase_if(routines_, [](const RunningRoutine& r) { return !r.handle; });
+    return resumedAny;
 }
 
 }  // namespace cin

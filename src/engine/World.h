@@ -91,7 +91,9 @@ class World {
     void frame(const InputSnapshot& input, float dt);
     // After the backend has drawn the frame: routines waiting for the end of the frame.
     void endOfFrame();
-    // Lays out every rectangle and computes screen transforms for the current screen size.
+    // Lays out every rectangle and computes screen transforms for the current screen size. Every
+    // frame ends with it; rectangles changed between frames by code outside the loop are laid
+    // out at the end of the next frame, or at once by calling this.
     void layout();
     // Queue work for the main loop from any thread; it runs at the start of the next frame.
     void post(std::function<void()> fn);
@@ -194,10 +196,11 @@ class World {
     void registerBehaviour(Behaviour* b);
     bool pendingStartIsIdle() const;
     void applyScreenLoad();
-    void runCreationAndStart();
+    // Each returns whether it ran anything (which may have moved, made or hidden objects).
+    bool runCreationAndStart();
     void runUpdates();
     void runDelayed();
-    void runRoutines(bool endOfFrame);
+    bool runRoutines(bool endOfFrame);
     void removeDestroyed();
     Object* frontKeyOwner();
     void layoutObject(Object* o, const ScreenTransform& parentTf, Vec2 parentSize);
@@ -214,6 +217,10 @@ class World {
     std::vector<Behaviour*> behaviours_;    // every live behaviour, in creation order
     std::vector<Behaviour*> pendingStart_;  // not yet created or not yet started
     bool anyDestroyed_ = false;
+    // Something may have changed a rectangle since the last layout pass: set by the loop's
+    // steps that run game code, and by making, destroying, showing, hiding, moving in the tree
+    // or adding components to objects; cleared by layout().
+    bool layoutStale_ = true;
 
     std::vector<Screen> screens_;
     int activeScreen_ = -1;

@@ -15,22 +15,26 @@ namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
 ScreenTransform compose(const ScreenTransform& p, const RectTransform& r) {
-    // Nearly every rectangle is unturned: no trigonometry for those on every layout pass.
-    float cs = 1, sn = 0;
-    if (r.localEuler.z != 0) {
-        const float th = r.localEuler.z * kDegToRad;
-        cs = std::cos(th);
-        sn = std::sin(th);
-    }
-    float m00 = cs * r.localScale.x, m01 = -sn * r.localScale.y;
-    float m10 = sn * r.localScale.x, m11 = cs * r.localScale.y;
     ScreenTransform t;
+    t.tx = p.a * r.localPosition.x + p.c * r.localPosition.y + p.tx;
+    t.ty = p.b * r.localPosition.x + p.d * r.localPosition.y + p.ty;
+    if (r.localEuler.z == 0) {
+        // Nearly every rectangle is unturned: the same products without the terms that are
+        // zero, and no trigonometry, on every layout pass.
+        t.a = p.a * r.localScale.x;
+        t.b = p.b * r.localScale.x;
+        t.c = p.c * r.localScale.y;
+        t.d = p.d * r.localScale.y;
+        return t;
+    }
+    const float th = r.localEuler.z * kDegToRad;
+    const float cs = std::cos(th), sn = std::sin(th);
+    const float m00 = cs * r.localScale.x, m01 = -sn * r.localScale.y;
+    const float m10 = sn * r.localScale.x, m11 = cs * r.localScale.y;
     t.a = p.a * m00 + p.c * m10;
     t.c = p.a * m01 + p.c * m11;
     t.b = p.b * m00 + p.d * m10;
     t.d = p.b * m01 + p.d * m11;
-    t.tx = p.a * r.localPosition.x + p.c * r.localPosition.y + p.tx;
-    t.ty = p.b * r.localPosition.x + p.d * r.localPosition.y + p.ty;
     return t;
 }
 
@@ -38,10 +42,12 @@ bool liveActive(const Object* o) {
     return o->activeSelf() && !o->destroyed();
 }
 
-void layoutGrid(Object* o, GridLayout& g) {
-    std::vector<Object*> kids;
-    for (Object* c : o->children())
-        if (liveActive(c)) kids.push_back(c);
+// Both layouts take the object's own child list (every child, destroyed ones included): the
+// layout pass runs twice a frame and must not copy lists.
+void layoutGrid(Object* o, const std::vector<Object*>& children, GridLayout& g) {
+    int n = 0;
+    for (const Object* c : children)
+        if (liveActive(c)) ++n;
     const float w = o->rect.size.x;
     int cols;
     if (g.constraint == GridLayout::Constraint::FixedColumnCount) {
@@ -50,7 +56,6 @@ void layoutGrid(Object* o, GridLayout& g) {
         cols = std::max(1, int(std::floor((w - 2 * g.padding + g.spacing.x) /
                                           std::max(1.0f, g.cellSize.x + g.spacing.x))));
     }
-    const int n = int(kids.size());
     const int usedCols = std::max(1, std::min(cols, n));
     const int rows = n == 0 ? 0 : (n + cols - 1) / cols;
     const float blockW = usedCols * g.cellSize.x + (usedCols - 1) * g.spacing.x;
@@ -66,19 +71,21 @@ void layoutGrid(Object* o, GridLayout& g) {
     float startY = vAlign == 0   ? h / 2 - g.padding
                    : vAlign == 1 ? blockH / 2
                                  : -h / 2 + g.padding + blockH;
-    for (int i = 0; i < n; ++i) {
-        int col = i % cols, row = i / cols;
-        Object* c = kids[i];
+    int i = 0;
+    for (Object* c : children) {
+        if (!liveActive(c)) continue;
+        const int col = i % cols, row = i / cols;
+        ++i;
         c->rect.size = g.cellSize;
         c->rect.localPosition.x = startX + col * (g.cellSize.x + g.spacing.x) + g.cellSize.x / 2;
         c->rect.localPosition.y = startY - row * (g.cellSize.y + g.spacing.y) - g.cellSize.y / 2;
     }
 }
 
-void layoutColumn(Object* o, VerticalLayout& v) {
+void layoutColumn(Object* o, const std::vector<Object*>& children, VerticalLayout& v) {
     float total = 0;
     int n = 0;
-    for (Object* c : o->children())
+    for (const Object* c : children)
         if (liveActive(c)) {
             total += c->rect.size.y * c->rect.localScale.y;
             ++n;
@@ -86,7 +93,7 @@ void layoutColumn(Object* o, VerticalLayout& v) {
     if (n > 1) total += (n - 1) * v.spacing;
     if (v.fitHeight) o->rect.size.y = total + 2 * v.padding;
     float y = o->rect.size.y / 2 - v.padding;
-    for (Object* c : o->children()) {
+    for (Object* c : children) {
         if (!liveActive(c)) continue;
         float ch = c->rect.size.y * c->rect.localScale.y;
         c->rect.localPosition.x = 0;
@@ -113,12 +120,14 @@ void World::setScreenSize(int w, int h) {
     w = std::max(1, w);
     h = std::max(1, h);
     if (w == screenW_ && h == screenH_) return;
-    screenW_ = w;
-    screenH_ = h;
     // The screen lays itself out again before anything is drawn at the new size. Behaviours
     // not started yet take the new size when they start.
     makeCurrent();
     std::vector<Behaviour*> snapshot = behaviours_;
+    for (Behaviour* b : snapshot)
+        if (b->started_ && !b->object()->destroyed_) b->beforeScreenResize();
+    screenW_ = w;
+    screenH_ = h;
     for (Behaviour* b : snapshot)
         if (b->started_ && !b->object()->destroyed_) b->onScreenResize();
     layout();
@@ -132,8 +141,8 @@ void World::layoutObject(Object* o, const ScreenTransform& parentTf, Vec2 parent
         o->rect.size = {parentSize.x - 2 * o->rect.stretchInset,
                         parentSize.y - 2 * o->rect.stretchInset};
     }
-    if (o->has(Object::kGrid)) layoutGrid(o, *o->get<GridLayout>());
-    if (o->has(Object::kColumn)) layoutColumn(o, *o->get<VerticalLayout>());
+    if (o->has(Object::kGrid)) layoutGrid(o, o->children_, *o->get<GridLayout>());
+    if (o->has(Object::kColumn)) layoutColumn(o, o->children_, *o->get<VerticalLayout>());
     if (o->has(Object::kScroll))
         if (auto* sv = o->get<ScrollView>(); Object* content = sv->content.get()) {
             float range = std::max(0.0f, content->rect.size.y - o->rect.size.y);
@@ -147,7 +156,9 @@ void World::layoutObject(Object* o, const ScreenTransform& parentTf, Vec2 parent
 }
 
 void World::layout() {
+    layoutStale_ = false;
     const float w = float(screenW_), h = float(screenH_);
+    float worldScale = -1;
     for (Object* r : roots_) {
         if (r->destroyed_) continue;
         ScreenTransform base;
@@ -155,6 +166,7 @@ void World::layout() {
             auto* scaler = r->get<CanvasScaler>();
             float s = scaler ? scaler->scaleFactorFor(w, h) : 1.0f;
             canvas->scaleFactor = s;
+            worldScale = -1;
             r->rect.size = {w / s, h / s};
             r->rect.localPosition = {};
             base = {s, 0, 0, -s, w / 2, h / 2};
@@ -162,8 +174,10 @@ void World::layout() {
             for (Object* c : r->children_)
                 if (!c->destroyed_) layoutObject(c, base, r->rect.size);
         } else {
-            // World-space objects: world units map to the camera canvas.
-            float s = cameraScale() * kLayoutPerWorld;
+            // World-space objects: world units map to the camera canvas, looked up again only
+            // after a canvas has taken a new scale.
+            if (worldScale < 0) worldScale = cameraScale() * kLayoutPerWorld;
+            const float s = worldScale;
             base = {s, 0, 0, -s, w / 2, h / 2};
             r->screen = base;
             for (Object* c : r->children_)

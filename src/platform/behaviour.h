@@ -24,6 +24,9 @@ class Behaviour : public Component {
     virtual void onDestroy() {}
     // When the pointer enters this object's rectangle (or a child's).
     virtual void onPointerEnter() {}
+    // When the display is about to change size, while screen and board positions are still
+    // those of the old size (to note what must follow other objects across the resize).
+    virtual void beforeScreenResize() {}
     // When the display changes size (a resized window, full screen), for every behaviour that
     // has started, active or not, in creation order and in the same frame: lay out again as
     // if the screen had been opened at the new size, keeping what the player has done.

@@ -56,7 +56,11 @@ class Object {
     bool activeSelf() const { return active_; }
     // Active, and every ancestor active.
     bool activeInHierarchy() const;
-    void setActive(bool on) { active_ = on; }
+    void setActive(bool on) {
+        if (active_ == on) return;
+        active_ = on;
+        noteTreeChange();
+    }
 
     Object* parent() const { return parent_; }
     // Moves under `p` (nullptr = a root of the screen), as its last child.
@@ -128,6 +132,8 @@ class Object {
     friend class ObjectRef;
     Object(World* w, uint32_t slot, uint64_t serial) : world_(w), slot_(slot), serial_(serial) {}
     void attach(std::unique_ptr<Component> c);
+    // Tells the world that the next layout pass is not a repeat of the last one.
+    void noteTreeChange();
 
     World* world_;
     uint32_t slot_;

@@ -1,4 +1,5 @@
-// Following the tiles: a line's ends are noted as tiles, then put back on them after a resize.
+// Following the tiles: a line's ends are noted as tiles before a resize, then put back on them
+// after it.
 #include "puzzle/LineKeeper.h"
 
 #include <algorithm>
@@ -7,12 +8,6 @@
 #include "platform/lines.h"
 #include "platform/object.h"
 #include "platform/scene.h"
-
-namespace {
-bool same(cin::Vec3 a, cin::Vec3 b) {
-    return a.x == b.x && a.y == b.y;
-}
-}  // namespace
 
 int LineKeeper::tileUnder(cin::Vec3 p) const {
     cin::Object* grid = board.get();
@@ -37,28 +32,15 @@ int LineKeeper::tileUnder(cin::Vec3 p) const {
     return best;
 }
 
-void LineKeeper::note() {
-    std::erase_if(kept_, [](const Kept& k) { return !k.line; });
+void LineKeeper::beforeScreenResize() {
+    // Lines are noted only now, while the tiles are still where the lines were drawn over them:
+    // looking for lines on every frame would cost a walk over the whole screen each time.
+    kept_.clear();
     for (cin::Object* o : cin::scene::findAllWithTag("Line")) {
         auto* lr = o->get<cin::LineRenderer>();
         if (!lr) continue;
-        auto it = std::find_if(kept_.begin(), kept_.end(),
-                               [o](const Kept& k) { return k.line.get() == o; });
-        if (it == kept_.end()) {
-            kept_.push_back({o});
-            it = kept_.end() - 1;
-        } else if (same(it->pointA, lr->points[0]) && same(it->pointB, lr->points[1])) {
-            continue;
-        }
-        it->from = tileUnder(lr->points[0]);
-        it->to = tileUnder(lr->points[1]);
-        it->pointA = lr->points[0];
-        it->pointB = lr->points[1];
+        kept_.push_back({o, tileUnder(lr->points[0]), tileUnder(lr->points[1])});
     }
-}
-
-void LineKeeper::onUpdate() {
-    note();
 }
 
 void LineKeeper::afterScreenResize() {
@@ -77,7 +59,6 @@ void LineKeeper::afterScreenResize() {
         if (!lr) continue;
         lr->points[0] = centre(k.from, lr->points[0]);
         lr->points[1] = centre(k.to, lr->points[1]);
-        k.pointA = lr->points[0];
-        k.pointB = lr->points[1];
     }
+    kept_.clear();
 }

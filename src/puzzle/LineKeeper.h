@@ -11,18 +11,16 @@ class LineKeeper : public cin::Behaviour {
   public:
     cin::ObjectRef board;  // the grid whose children are the tiles
 
-    // Notes which tiles each new or changed line joins.
-    void onUpdate() override;
+    // Notes which tiles each line joins.
+    void beforeScreenResize() override;
     // Puts every line's ends back on the centres of its tiles.
     void afterScreenResize() override;
 
   private:
     struct Kept {
         cin::ObjectRef line;
-        int from = -1, to = -1;        // tile index under each end, -1 when none
-        cin::Vec3 pointA{}, pointB{};  // the ends as they were when noted
+        int from = -1, to = -1;  // tile index under each end, -1 when none
     };
-    void note();
     int tileUnder(cin::Vec3 p) const;
     std::vector<Kept> kept_;
 };
