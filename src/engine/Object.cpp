@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/World.h"
@@ -22,50 +21,33 @@ bool Object::activeInHierarchy() const {
     return true;
 }
 
-namespace {
-
-// What attaching learns about a component's class. It is worked out once per class: the casts
-// over every kind cost more than the rest of making an object, and boards make thousands.
-struct ClassKinds {
-    const std::type_info* type;
-    uint32_t kinds;
-    bool behaviour;
-};
-
-ClassKinds classKinds(Component* c) {
-    thread_local std::vector<ClassKinds> known;
-    const std::type_info* type = &typeid(*c);
-    for (const ClassKinds& k : known)
-        if (k.type == type) return k;
+Object::ClassTraits Object::traitsOf(Component* c) {
     uint32_t kinds = 0;
-    if (dynamic_cast<Image*>(c)) kinds |= Object::kImage;
-    if (dynamic_cast<Text*>(c)) kinds |= Object::kText;
-    if (dynamic_cast<GridLayout*>(c)) kinds |= Object::kGrid;
-    if (dynamic_cast<VerticalLayout*>(c)) kinds |= Object::kColumn;
-    if (dynamic_cast<ScrollView*>(c)) kinds |= Object::kScroll;
-    if (dynamic_cast<Mask*>(c)) kinds |= Object::kMask;
-    if (dynamic_cast<Canvas*>(c)) kinds |= Object::kCanvas;
-    if (dynamic_cast<LineRenderer*>(c)) kinds |= Object::kLine;
-    known.push_back({type, kinds, dynamic_cast<Behaviour*>(c) != nullptr});
-    return known.back();
+    if (dynamic_cast<Image*>(c)) kinds |= kImage;
+    if (dynamic_cast<Text*>(c)) kinds |= kText;
+    if (dynamic_cast<GridLayout*>(c)) kinds |= kGrid;
+    if (dynamic_cast<VerticalLayout*>(c)) kinds |= kColumn;
+    if (dynamic_cast<ScrollView*>(c)) kinds |= kScroll;
+    if (dynamic_cast<Mask*>(c)) kinds |= kMask;
+    if (dynamic_cast<Canvas*>(c)) kinds |= kCanvas;
+    if (dynamic_cast<LineRenderer*>(c)) kinds |= kLine;
+    return {kinds, dynamic_cast<Behaviour*>(c) != nullptr};
 }
-
-}  // namespace
 
 void Object::noteTreeChange() {
     world_->layoutStale_ = true;
 }
 
-void Object::attach(std::unique_ptr<Component> c) {
+void Object::attach(std::unique_ptr<Component> c, ClassTraits traits) {
     noteTreeChange();
     c->object_ = this;
+    c->kinds_ = traits.kinds;
     Component* raw = c.get();
-    const ClassKinds k = classKinds(raw);
-    kinds_ |= k.kinds;
+    kinds_ |= traits.kinds;
     // Most objects carry a few components: one allocation instead of one per growth step.
     if (components_.empty()) components_.reserve(4);
     components_.push_back(std::move(c));
-    if (k.behaviour) world_->registerBehaviour(static_cast<Behaviour*>(raw));
+    if (traits.behaviour) world_->registerBehaviour(static_cast<Behaviour*>(raw));
 }
 
 void Object::setParent(Object* p) {

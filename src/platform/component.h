@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace cin {
 
@@ -22,6 +23,7 @@ class Component {
   private:
     friend class Object;
     Object* object_ = nullptr;
+    uint32_t kinds_ = 0;  // Object::Kind bits of this component's class
 };
 
 }  // namespace cin

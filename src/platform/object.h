@@ -17,6 +17,14 @@
 namespace cin {
 
 class World;
+class Image;
+class Text;
+class GridLayout;
+class VerticalLayout;
+class ScrollView;
+class Mask;
+class Canvas;
+class LineRenderer;
 
 // The layout rectangle of an object, in layout units, relative to the centre of its parent.
 // Y points up. With `stretch` the rectangle fills its parent (inset by `stretchInset`).
@@ -91,15 +99,26 @@ class Object {
     T* add(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        attach(std::move(c));
+        // What a class is made of is worked out once per class: a board adds thousands.
+        static const ClassTraits traits = traitsOf(raw);
+        attach(std::move(c), traits);
         return raw;
     }
     // The first component of type T (or derived from it), or nullptr.
     template <class T>
     T* get() const {
-        for (auto& c : components_)
-            if (auto* p = dynamic_cast<T*>(c.get())) return p;
-        return nullptr;
+        constexpr uint32_t kind = kindOf<std::remove_cv_t<T>>();
+        if constexpr (kind != 0) {
+            // The engine's own components are known by their kind bits, without a cast.
+            if ((kinds_ & kind) == 0) return nullptr;
+            for (auto& c : components_)
+                if (c->kinds_ & kind) return static_cast<T*>(c.get());
+            return nullptr;
+        } else {
+            for (auto& c : components_)
+                if (auto* p = dynamic_cast<T*>(c.get())) return p;
+            return nullptr;
+        }
     }
     // The first component of type T on this object or a descendant.
     template <class T>
@@ -126,12 +145,31 @@ class Object {
         kLine = 1u << 7,
     };
     bool has(Kind k) const { return (kinds_ & k) != 0; }
+    // The kind bit of one of the engine's component classes, 0 for any other class.
+    template <class T>
+    static constexpr uint32_t kindOf() {
+        if constexpr (std::is_same_v<T, Image>) return kImage;
+        if constexpr (std::is_same_v<T, Text>) return kText;
+        if constexpr (std::is_same_v<T, GridLayout>) return kGrid;
+        if constexpr (std::is_same_v<T, VerticalLayout>) return kColumn;
+        if constexpr (std::is_same_v<T, ScrollView>) return kScroll;
+        if constexpr (std::is_same_v<T, Mask>) return kMask;
+        if constexpr (std::is_same_v<T, Canvas>) return kCanvas;
+        if constexpr (std::is_same_v<T, LineRenderer>) return kLine;
+        return 0;
+    }
 
   private:
     friend class World;
     friend class ObjectRef;
     Object(World* w, uint32_t slot, uint64_t serial) : world_(w), slot_(slot), serial_(serial) {}
-    void attach(std::unique_ptr<Component> c);
+    // What attaching needs to know of a component's class.
+    struct ClassTraits {
+        uint32_t kinds;
+        bool behaviour;
+    };
+    static ClassTraits traitsOf(Component* c);
+    void attach(std::unique_ptr<Component> c, ClassTraits traits);
     // Tells the world that the next layout pass is not a repeat of the last one.
     void noteTreeChange();
 

@@ -1,5 +1,6 @@
 // What an object learns from the components attached to it, worked out once per class: kinds for
-// layout and hit tests, and behaviours registered for the loop, for every object of a class.
+// layout, hit tests and finding components, and behaviours registered for the loop, for every
+// object of a class.
 #include <gtest/gtest.h>
 
 #include "backends/headless/HeadlessApp.h"
@@ -34,9 +35,13 @@ TEST_F(ComponentKindsTest, EveryObjectOfAClassGetsTheKindsOfItsBaseClasses) {
     for (int i = 0; i < 3; ++i) {
         Object* o = build::node("o" + std::to_string(i), root, {100, 100}, {0, 200.0f * i});
         o->add<Plain>();
-        o->add<FramedImage>();
-        o->add<CountingText>();
+        auto* image = o->add<FramedImage>();
+        auto* text = o->add<CountingText>();
         o->add<Counting>();
+        // Found by kind, past components of other classes, as the derived component itself.
+        EXPECT_EQ(o->get<Image>(), image);
+        EXPECT_EQ(o->get<const Text>(), text);
+        EXPECT_EQ(o->get<GridLayout>(), nullptr);
         EXPECT_TRUE(o->has(Object::kImage));
         EXPECT_TRUE(o->has(Object::kText));
         EXPECT_FALSE(o->has(Object::kGrid));
