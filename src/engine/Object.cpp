@@ -92,7 +92,7 @@ int Object::siblingIndex() const {
 
 void Object::setSiblingIndex(int index) {
     auto& sibs = parent_ ? parent_->children_ : world_->roots_;
-    std::vector<Object*> live, dead;
+    ChildList live, dead;
     for (Object* s : sibs)
         if (s != this) (s->destroyed_ ? dead : live).push_back(s);
     index = std::clamp(index, 0, int(live.size()));

@@ -182,6 +182,9 @@ std::vector<Object*> scene::findAllWithTag(const std::string& tag) {
 Object* scene::findByName(const std::string& name) {
     return w().findByName(name);
 }
+Component* scene::firstComponent(bool (*match)(Component*, const void*), const void* context) {
+    return w().firstComponent(match, context);
+}
 std::vector<Component*> scene::allComponents() {
     std::vector<Component*> out;
     for (Object* o : w().liveObjects())

@@ -202,6 +202,16 @@ std::vector<Object*> World::liveObjects() const {
     return out;
 }
 
+Component* World::firstComponent(bool (*match)(Component*, const void*),
+                                 const void* context) const {
+    for (auto& o : owned_) {
+        if (o->destroyed_) continue;
+        for (auto& c : o->components_)
+            if (match(c.get(), context)) return c.get();
+    }
+    return nullptr;
+}
+
 Object* World::findByName(const std::string& name) const {
     for (auto& o : owned_)
         if (!o->destroyed_ && o->name_ == name) return o.get();

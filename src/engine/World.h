@@ -77,10 +77,12 @@ class World {
     void destroy(Object* o);
     void keepAcrossLoads(Object* o);
     Object* resolve(uint32_t slot, uint64_t serial) const;
-    const std::vector<Object*>& roots() const { return roots_; }
+    const Object::ChildList& roots() const { return roots_; }
     // Live objects in creation order.
     std::vector<Object*> liveObjects() const;
     Object* findByName(const std::string& name) const;
+    // The first component of a live object, in creation order, that `match` accepts.
+    Component* firstComponent(bool (*match)(Component*, const void*), const void* context) const;
     // Registered named templates.
     void addPrefab(const std::string& name, Prefab p);
     Prefab prefab(const std::string& name) const;
@@ -213,7 +215,7 @@ class World {
     std::vector<uint64_t> serials_;  // slot -> serial of the object there
     std::vector<uint32_t> freeSlots_;
     std::vector<std::unique_ptr<Object>> owned_;  // creation order
-    std::vector<Object*> roots_;
+    Object::ChildList roots_;
     std::vector<Behaviour*> behaviours_;    // every live behaviour, in creation order
     std::vector<Behaviour*> pendingStart_;  // not yet created or not yet started
     bool anyDestroyed_ = false;

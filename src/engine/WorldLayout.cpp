@@ -44,7 +44,7 @@ bool liveActive(const Object* o) {
 
 // Both layouts take the object's own child list (every child, destroyed ones included): the
 // layout pass runs twice a frame and must not copy lists.
-void layoutGrid(Object* o, const std::vector<Object*>& children, GridLayout& g) {
+void layoutGrid(Object* o, const Object::ChildList& children, GridLayout& g) {
     int n = 0;
     for (const Object* c : children)
         if (liveActive(c)) ++n;
@@ -82,7 +82,7 @@ void layoutGrid(Object* o, const std::vector<Object*>& children, GridLayout& g) 
     }
 }
 
-void layoutColumn(Object* o, const std::vector<Object*>& children, VerticalLayout& v) {
+void layoutColumn(Object* o, const Object::ChildList& children, VerticalLayout& v) {
     float total = 0;
     int n = 0;
     for (const Object* c : children)

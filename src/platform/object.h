@@ -48,6 +48,9 @@ struct ScreenTransform {
 
 class Object {
   public:
+    // Children (and the screen's roots) in sibling order, from recycled blocks like objects.
+    using ChildList = std::vector<Object*, block_pool::Allocator<Object*>>;
+
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     ~Object();
@@ -183,7 +186,7 @@ class Object {
     bool persistent_ = false;
     uint32_t kinds_ = 0;
     Object* parent_ = nullptr;
-    std::vector<Object*> children_;
+    ChildList children_;
     ComponentList components_;
 };
 

@@ -39,6 +39,8 @@ Object* findByName(const std::string& name);
 
 // Live components of class T on objects of the loaded screens, in creation order.
 std::vector<Component*> allComponents();
+// The first live component, in creation order, for which `match(component, context)` holds.
+Component* firstComponent(bool (*match)(Component*, const void*), const void* context);
 template <class T>
 std::vector<T*> findAll(bool activeOnly = false) {
     std::vector<T*> out;
@@ -49,10 +51,13 @@ std::vector<T*> findAll(bool activeOnly = false) {
 }
 template <class T>
 T* findFirst(bool activeOnly = false) {
-    for (Component* c : allComponents())
-        if (auto* t = dynamic_cast<T*>(c))
-            if (!activeOnly || c->object()->activeInHierarchy()) return t;
-    return nullptr;
+    // Without listing every component first: a board has thousands, and the one looked for
+    // is usually made early.
+    auto match = [](Component* c, const void* onlyActive) {
+        return dynamic_cast<T*>(c) != nullptr &&
+               (!*static_cast<const bool*>(onlyActive) || c->object()->activeInHierarchy());
+    };
+    return static_cast<T*>(firstComponent(match, &activeOnly));
 }
 
 // The class-wide single instance: `self` becomes `single` while no live instance holds it;
