@@ -20,8 +20,10 @@ struct Allocator {
     Allocator() = default;
     template <class U>
     Allocator(const Allocator<U>&) noexcept {}  // NOLINT(google-explicit-constructor)
-    T* allocate(std::size_t n) { return static_cast<T*>(block_pool::allocate(n * sizeof(T))); }
-    void deallocate(T* p, std::size_t n) noexcept { block_pool::release(p, n * sizeof(T)); }
+    // The size of one element, whatever it is (for lists of objects, a pointer).
+    static constexpr std::size_t kElement = sizeof(T);  // NOLINT(bugprone-sizeof-expression)
+    T* allocate(std::size_t n) { return static_cast<T*>(block_pool::allocate(n * kElement)); }
+    void deallocate(T* p, std::size_t n) noexcept { block_pool::release(p, n * kElement); }
     template <class U>
     bool operator==(const Allocator<U>&) const noexcept {
         return true;
