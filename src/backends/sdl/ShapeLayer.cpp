@@ -62,17 +62,20 @@ bool ShapeLayer::draw(const Shape& s, int width, int height) {
         unsupported_ = true;
         return false;
     }
+    // Only what lands inside the clip is blended back, so only that is drawn: the software
+    // renderer walks a triangle's whole box, and a long diagonal line's box is most of the
+    // board.
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, s.clear.r, s.clear.g, s.clear.b, 0);
     SDL_RenderFillRects(renderer_, s.cover, s.coverCount);
     const LineMesh& m = *s.mesh;
-    SDL_RenderGeometry(renderer_, nullptr, m.vertices.data(), int(m.vertices.size()),
-                       m.indices.data() + s.bodyFirst, s.bodyCount);
+    const SDL_Rect* within = clipped ? &clip : nullptr;
+    drawTriangles(m, s.bodyFirst, s.bodyCount, within);
     if (s.patternCount > 0) {
         // Multiplying or adding ink changes the colour and keeps the coverage.
         SDL_SetRenderDrawBlendMode(renderer_, s.patternMode);
-        SDL_RenderGeometry(renderer_, nullptr, m.vertices.data(), int(m.vertices.size()),
-                           m.indices.data() + s.patternFirst, s.patternCount);
+        drawTriangles(m, s.patternFirst, s.patternCount, within);
     }
     SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
@@ -81,6 +84,30 @@ bool ShapeLayer::draw(const Shape& s, int width, int height) {
     for (int i = 0; i < s.coverCount; ++i)
         SDL_RenderCopy(renderer_, scratch_, &s.cover[i], &s.cover[i]);
     return true;
+}
+
+void ShapeLayer::drawTriangles(const LineMesh& m, int first, int count, const SDL_Rect* clip) {
+    const int* indices = m.indices.data() + first;
+    if (clip) {
+        // A pixel of margin: the renderer rounds corners to its own grid.
+        const float left = float(clip->x) - 1, top = float(clip->y) - 1;
+        const float right = float(clip->x + clip->w) + 1, bottom = float(clip->y + clip->h) + 1;
+        picked_.clear();
+        for (int i = 0; i + 2 < count; i += 3) {
+            const SDL_FPoint& p0 = m.vertices[size_t(indices[i])].position;
+            const SDL_FPoint& p1 = m.vertices[size_t(indices[i + 1])].position;
+            const SDL_FPoint& p2 = m.vertices[size_t(indices[i + 2])].position;
+            if (std::max({p0.x, p1.x, p2.x}) < left || std::min({p0.x, p1.x, p2.x}) > right ||
+                std::max({p0.y, p1.y, p2.y}) < top || std::min({p0.y, p1.y, p2.y}) > bottom)
+                continue;
+            picked_.insert(picked_.end(), indices + i, indices + i + 3);
+        }
+        if (picked_.empty()) return;
+        indices = picked_.data();
+        count = int(picked_.size());
+    }
+    SDL_RenderGeometry(renderer_, nullptr, m.vertices.data(), int(m.vertices.size()), indices,
+                       count);
 }
 
 }  // namespace cin

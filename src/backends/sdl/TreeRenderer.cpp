@@ -404,28 +404,30 @@ SDL_Rect TreeRenderer::draw(bool onlyChanged) {
     layerRedrawn_ = false;
     const size_t kept = keepLayer_ ? useLayer() : 0;
     const SDL_Rect whole{0, 0, width_, height_};
-    cmdReach_.assign(cmds_.size(), SDL_Rect{0, 0, 0, 0});
-    rootReach_.assign(roots_.size(), SDL_Rect{0, 0, 0, 0});
-    if (kept > 0)
-        for (size_t r = kept; r < roots_.size(); ++r)
-            for (size_t i = roots_[r].firstCmd; i < roots_[r].endCmd; ++i) {
-                cmdReach_[i] = reach(cmds_[i]);
-                SDL_UnionRect(&rootReach_[r], &cmdReach_[i], &rootReach_[r]);
-            }
+    listReach(kept);
     // Only over an unchanged layer does the target still hold everything below what moved.
+    const bool inParts = onlyChanged && kept > 0 && !layerRedrawn_ && kept == lastKept_ &&
+                         roots_.size() == lastRootSigs_.size() && width_ == lastW_ &&
+                         height_ == lastH_;
     SDL_Rect area = whole;
-    if (onlyChanged && kept > 0 && !layerRedrawn_ && kept == lastKept_ &&
-        roots_.size() == lastRootSigs_.size() && width_ == lastW_ && height_ == lastH_) {
-        area = {0, 0, 0, 0};
+    drawnParts_.clear();
+    if (inParts) {
+        dirty_.reset(width_, height_);
         for (size_t r = kept; r < roots_.size(); ++r) {
             if (roots_[r].signature == lastRootSigs_[r]) continue;
-            SDL_UnionRect(&area, &lastRootReach_[r], &area);
-            SDL_UnionRect(&area, &rootReach_[r], &area);
+            for (size_t i = lastRootReachFirst_[r]; i < lastRootReachFirst_[r + 1]; ++i)
+                dirty_.add(lastRootReach_[i]);
+            for (size_t i = rootReachFirst_[r]; i < rootReachFirst_[r + 1]; ++i)
+                dirty_.add(rootReach_[i]);
         }
-        area = intersect(area, whole);
-    }
-    const bool partial = area.x != 0 || area.y != 0 || area.w != width_ || area.h != height_;
-    if (!partial) {
+        area = dirty_.bounds();
+        for (const SDL_Rect& part : dirty_.rects()) {
+            SDL_RenderSetClipRect(renderer_, &part);
+            SDL_RenderCopy(renderer_, layer_, &part, &part);
+            run(roots_[kept - 1].endCmd, cmds_.size(), &part);
+            drawnParts_.push_back(part);
+        }
+    } else {
         SDL_RenderSetClipRect(renderer_, nullptr);
         if (kept > 0) {
             SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
@@ -435,10 +437,7 @@ SDL_Rect TreeRenderer::draw(bool onlyChanged) {
             SDL_RenderClear(renderer_);
         }
         run(kept > 0 ? roots_[kept - 1].endCmd : 0, cmds_.size());
-    } else if (area.w > 0 && area.h > 0) {
-        SDL_RenderSetClipRect(renderer_, &area);
-        SDL_RenderCopy(renderer_, layer_, &area, &area);
-        run(roots_[kept - 1].endCmd, cmds_.size(), &area);
+        drawnParts_.push_back(whole);
     }
     lastRootSigs_.clear();
     for (const RootSpan& r : roots_) lastRootSigs_.push_back(r.signature);
@@ -446,7 +445,38 @@ SDL_Rect TreeRenderer::draw(bool onlyChanged) {
     lastW_ = width_;
     lastH_ = height_;
     lastRootReach_.swap(rootReach_);
+    lastRootReachFirst_.swap(rootReachFirst_);
     return area;
+}
+
+void TreeRenderer::listReach(size_t kept) {
+    cmdReach_.assign(cmds_.size(), SDL_Rect{0, 0, 0, 0});
+    rootReach_.clear();
+    rootReachFirst_.assign(roots_.size() + 1, 0);
+    for (size_t r = 0; r < roots_.size(); ++r) {
+        rootReachFirst_[r] = rootReach_.size();
+        if (kept == 0 || r < kept) continue;
+        for (size_t i = roots_[r].firstCmd; i < roots_[r].endCmd; ++i) {
+            cmdReach_[i] = reach(cmds_[i]);
+            if (cmds_[i].kind == Kind::Shape) {
+                const ShapeCmd& c = shapeCmds_[cmds_[i].index];
+                rootReach_.insert(rootReach_.end(), covers_.begin() + ptrdiff_t(c.coverFirst),
+                                  covers_.begin() + ptrdiff_t(c.coverFirst + c.coverCount));
+            } else if (cmdReach_[i].w > 0 && cmdReach_[i].h > 0) {
+                rootReach_.push_back(cmdReach_[i]);
+            }
+        }
+    }
+    rootReachFirst_[roots_.size()] = rootReach_.size();
+}
+
+bool TreeRenderer::reaches(size_t i, const SDL_Rect& area) const {
+    if (!SDL_HasIntersection(&cmdReach_[i], &area)) return false;
+    if (cmds_[i].kind != Kind::Shape) return true;
+    const ShapeCmd& c = shapeCmds_[cmds_[i].index];
+    for (size_t k = 0; k < c.coverCount; ++k)
+        if (SDL_HasIntersection(&covers_[c.coverFirst + k], &area)) return true;
+    return false;
 }
 
 SDL_Rect TreeRenderer::reach(const Cmd& cmd) {
@@ -566,7 +596,7 @@ void TreeRenderer::run(size_t firstCmd, size_t endCmd, const SDL_Rect* area) {
     for (size_t i = firstCmd; i < endCmd; ++i) {
         const Cmd& cmd = cmds_[i];
         if (area && cmd.kind != Kind::Clip && cmd.kind != Kind::Unclip &&
-            (hidden || !SDL_HasIntersection(&cmdReach_[i], area)))
+            (hidden || !reaches(i, *area)))
             continue;
         switch (cmd.kind) {
             case Kind::Picture: {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/sdl/DirtyBands.h"
 #include "backends/sdl/LineMesh.h"
 #include "backends/sdl/PictureCache.h"
 #include "backends/sdl/ShapeLayer.h"
@@ -40,6 +41,9 @@ class TreeRenderer {
     // last goes again: the boxes, old and new, of what moved above the kept layer. The target
     // must still hold that last frame. Returns the rectangle drawn (empty when nothing changed).
     SDL_Rect draw(bool onlyChanged = false);
+    // The parts of the target that the last `draw` drew, not overlapping: the whole target, or
+    // the bands of rows around what changed (none when nothing did).
+    const std::vector<SDL_Rect>& drawnParts() const { return drawnParts_; }
 
     PictureCache& pictures() { return pictures_; }
 
@@ -98,6 +102,10 @@ class TreeRenderer {
     void run(size_t firstCmd, size_t endCmd, const SDL_Rect* area = nullptr);
     // The pixels a command can touch on the target (a little more, never less).
     SDL_Rect reach(const Cmd& cmd);
+    // Whether command `i` (above the kept layer) can touch `area`.
+    bool reaches(size_t i, const SDL_Rect& area) const;
+    // Lists, root by root from `kept` on, the rectangles that hold what each root draws.
+    void listReach(size_t kept);
     // How many leading roots the kept layer can stand for this frame, (re)drawing it if needed.
     size_t useLayer();
     void addImage(const Object* o, const Image& img);
@@ -146,9 +154,14 @@ class TreeRenderer {
     // the box of each root above it; a frame drawn whole (or not over the layer) keeps none.
     size_t lastKept_ = 0;
     int lastW_ = 0, lastH_ = 0;
-    std::vector<SDL_Rect> cmdReach_;       // this frame's, command by command above the layer
-    std::vector<SDL_Rect> rootReach_;      // this frame's, root by root (empty below the layer)
-    std::vector<SDL_Rect> lastRootReach_;  // the last frame's
+    std::vector<SDL_Rect> cmdReach_;  // this frame's, command by command above the layer
+    // The rectangles that hold each root's drawing (none below the layer): a shape's bands
+    // of rows, every other command's box; root r's are [rootReachFirst_[r],
+    // rootReachFirst_[r + 1]). This frame's, and the last frame's.
+    std::vector<SDL_Rect> rootReach_, lastRootReach_;
+    std::vector<size_t> rootReachFirst_, lastRootReachFirst_;
+    DirtyBands dirty_;
+    std::vector<SDL_Rect> drawnParts_;
 };
 
 }  // namespace cin
