@@ -100,6 +100,11 @@ void BM_DragFrame(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(s.drawnFrame());
 }
 BENCHMARK(BM_DragFrame)->Unit(benchmark::kMicrosecond);
+// The same over two whole passes down the diagonal and back, for counts that compare.
+BENCHMARK(BM_DragFrame)
+    ->Name("BM_DragFrameTwoPasses")
+    ->Iterations(80)
+    ->Unit(benchmark::kMicrosecond);
 
 // The parts of a drawn frame alone: the engine's frame, the listing of the picture, drawing it.
 void BM_DragEngineFrame(benchmark::State& state) {

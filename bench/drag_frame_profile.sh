@@ -15,7 +15,7 @@ command -v valgrind >/dev/null || { echo "needs valgrind (apt-get install valgri
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 valgrind --tool=callgrind --callgrind-out-file="$out" --toggle-collect='*DragStage::drawnFrame*' \
-  "$bin" --benchmark_filter='^BM_DragFrame$' --benchmark_min_time=1 >/dev/null 2>&1
+  "$bin" --benchmark_filter='^BM_DragFrameTwoPasses' >/dev/null 2>&1
 callgrind_annotate --tree=calling --inclusive=yes "$out" 2>/dev/null | awk '
   function count(s) { gsub(",", "", s); return s + 0 }
   function calls(line) {

@@ -173,19 +173,26 @@ bool TreeRenderer::visible(const SDL_FRect& box) const {
 void TreeRenderer::visit(const World& world, const Object* o) {
     if (!o->activeSelf() || o->destroyed()) return;
     for (const auto& c : o->components()) {
-        if (auto* img = dynamic_cast<const Image*>(c.get())) {
-            addImage(o, *img);
-        } else if (auto* txt = dynamic_cast<const Text*>(c.get())) {
-            addText(o, *txt);
-        } else if (auto* line = dynamic_cast<const LineRenderer*>(c.get())) {
-            addLine(world, *line);
-        } else if (auto* pill = dynamic_cast<const PillShape*>(c.get())) {
-            addPill(o, *pill);
+        switch (drawnKinds_.of(*c)) {
+            case DrawnKinds::Drawn::Image:
+                addImage(o, static_cast<const Image&>(*c));
+                break;
+            case DrawnKinds::Drawn::Text:
+                addText(o, static_cast<const Text&>(*c));
+                break;
+            case DrawnKinds::Drawn::Line:
+                addLine(world, static_cast<const LineRenderer&>(*c));
+                break;
+            case DrawnKinds::Drawn::Pill:
+                addPill(o, static_cast<const PillShape&>(*c));
+                break;
+            case DrawnKinds::Drawn::Nothing:
+                break;
         }
     }
     const std::vector<Object*> kids = o->children();
     if (kids.empty()) return;
-    const bool masks = o->get<Mask>() != nullptr;
+    const bool masks = o->has(Object::kMask);
     if (masks) {
         SDL_FRect b = bounds(o);
         SDL_Rect own{int(std::floor(b.x)), int(std::floor(b.y)), 0, 0};
