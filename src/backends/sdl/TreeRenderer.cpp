@@ -568,9 +568,16 @@ size_t TreeRenderer::useLayer() {
            roots_[still].signature == lastRootSigs_[still])
         ++still;
     if (still == 0 || width_ <= 0 || height_ <= 0) return 0;
+    // The layer stands for its roots for as long as they stay as they are. A frame in which
+    // the roots above it are still too does not take them in: the next move of one of them would
+    // mean drawing the whole layer again, and the next frame whole.
+    if (layer_ && layerW_ == width_ && layerH_ == height_ && !layerSigs_.empty() &&
+        layerSigs_.size() <= still &&
+        std::equal(layerSigs_.begin(), layerSigs_.end(), roots_.begin(),
+                   [](uint64_t sig, const RootSpan& r) { return sig == r.signature; }))
+        return layerSigs_.size();
     std::vector<uint64_t> sigs;
     for (size_t i = 0; i < still; ++i) sigs.push_back(roots_[i].signature);
-    if (layer_ && layerW_ == width_ && layerH_ == height_ && sigs == layerSigs_) return still;
     if (!layer_ || layerW_ != width_ || layerH_ != height_) {
         if (layer_) SDL_DestroyTexture(layer_);
         layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
