@@ -55,22 +55,26 @@ bool ShapeLayer::ready(int width, int height) {
 bool ShapeLayer::draw(const Shape& s, int width, int height) {
     if (width <= 0 || height <= 0 || !ready(width, height)) return false;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
     SDL_Rect clip{0, 0, 0, 0};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
     if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+    const SDL_Rect* within = clipped ? &clip : nullptr;
+    // Only what lands inside the clip is blended back, so only that is drawn: every rectangle
+    // handed to the software renderer costs it a pass, drawn or not, and it walks a triangle's
+    // whole box.
+    covered_.clear();
+    for (int i = 0; i < s.coverCount; ++i)
+        if (!within || SDL_HasIntersection(&s.cover[i], within)) covered_.push_back(s.cover[i]);
+    if (covered_.empty()) return true;
     if (SDL_SetRenderTarget(renderer_, scratch_) != 0) {
         unsupported_ = true;
         return false;
     }
-    // Only what lands inside the clip is blended back, so only that is drawn: the software
-    // renderer walks a triangle's whole box, and a long diagonal line's box is most of the
-    // board.
-    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    SDL_RenderSetClipRect(renderer_, within);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, s.clear.r, s.clear.g, s.clear.b, 0);
-    SDL_RenderFillRects(renderer_, s.cover, s.coverCount);
+    SDL_RenderFillRects(renderer_, covered_.data(), int(covered_.size()));
     const LineMesh& m = *s.mesh;
-    const SDL_Rect* within = clipped ? &clip : nullptr;
     drawTriangles(m, s.bodyFirst, s.bodyCount, within);
     if (s.patternCount > 0) {
         // Multiplying or adding ink changes the colour and keeps the coverage.
@@ -78,11 +82,10 @@ bool ShapeLayer::draw(const Shape& s, int width, int height) {
         drawTriangles(m, s.patternFirst, s.patternCount, within);
     }
     SDL_SetRenderTarget(renderer_, target);
-    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    SDL_RenderSetClipRect(renderer_, within);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(scratch_, s.alpha);
-    for (int i = 0; i < s.coverCount; ++i)
-        SDL_RenderCopy(renderer_, scratch_, &s.cover[i], &s.cover[i]);
+    for (const SDL_Rect& r : covered_) SDL_RenderCopy(renderer_, scratch_, &r, &r);
     return true;
 }
 

@@ -52,7 +52,8 @@ class ShapeLayer {
     SDL_Texture* scratch_ = nullptr;
     int scratchW_ = 0, scratchH_ = 0;
     bool unsupported_ = false;
-    std::vector<int> picked_;  // the indices of the triangles inside the clip
+    std::vector<int> picked_;        // the indices of the triangles inside the clip
+    std::vector<SDL_Rect> covered_;  // the shape's rectangles inside the clip
 };
 
 }  // namespace cin

@@ -87,13 +87,12 @@ TreeRenderer::~TreeRenderer() {
     if (layer_) SDL_DestroyTexture(layer_);
 }
 
-// --- the signature: FNV-1a over every value that reaches the screen
+// --- the signature: every value that reaches the screen, mixed in a word at a time (a frame
+// mixes some ten thousand values, so byte by byte was a good part of listing it)
 
 void TreeRenderer::mix(uint64_t v) {
-    for (int i = 0; i < 8; ++i) {
-        signature_ ^= (v >> (8 * i)) & 0xff;
-        signature_ *= 1099511628211ull;
-    }
+    uint64_t h = (signature_ ^ v) * 0xff51afd7ed558ccdull;
+    signature_ = h ^ (h >> 32);
 }
 void TreeRenderer::mix(float v) {
     uint32_t bits;
@@ -102,9 +101,16 @@ void TreeRenderer::mix(float v) {
 }
 void TreeRenderer::mix(const std::string& s) {
     mix(uint64_t(s.size()));
-    for (unsigned char ch : s) {
-        signature_ ^= ch;
-        signature_ *= 1099511628211ull;
+    size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        uint64_t word;
+        std::memcpy(&word, s.data() + i, sizeof word);
+        mix(word);
+    }
+    if (i < s.size()) {
+        uint64_t rest = 0;
+        std::memcpy(&rest, s.data() + i, s.size() - i);
+        mix(rest);
     }
 }
 void TreeRenderer::mix(SDL_Color c) {
