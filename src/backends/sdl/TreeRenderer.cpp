@@ -125,10 +125,14 @@ uint64_t TreeRenderer::prepare(const World& world) {
     solidCmds_.clear();
     textCmds_.clear();
     shapeCmds_.clear();
+    std::swap(mesh_, lastMesh_);
+    std::swap(covers_, lastCovers_);
+    std::swap(shapesMade_, lastShapesMade_);
     covers_.clear();
     clips_.clear();
     clipStack_.clear();
     mesh_.clear();
+    shapesMade_.clear();
     signature_ = 1469598103934665603ull;
     Vec2 size = world.screenSize();
     width_ = int(size.x);
@@ -357,27 +361,71 @@ void TreeRenderer::addPill(const Object* o, const PillShape& pill) {
              std::min(p.w, p.h), 50, toSdl(pill.color), pill.pattern);
 }
 
+bool TreeRenderer::ShapeMade::sameAs(const ShapeMade& o) const {
+    return a.x == o.a.x && a.y == o.a.y && b.x == o.b.x && b.y == o.b.y && width == o.width &&
+           capVertices == o.capVertices && pattern == o.pattern && opaque.r == o.opaque.r &&
+           opaque.g == o.opaque.g && opaque.b == o.opaque.b && targetW == o.targetW &&
+           targetH == o.targetH;
+}
+
+bool TreeRenderer::copyLastShape(ShapeMade& made) {
+    const ShapeMade* last = nullptr;
+    // Shapes mostly come in the same order as last frame.
+    const size_t guess = shapesMade_.size();
+    if (guess < lastShapesMade_.size() && lastShapesMade_[guess].sameAs(made))
+        last = &lastShapesMade_[guess];
+    for (size_t i = 0; !last && i < lastShapesMade_.size(); ++i)
+        if (lastShapesMade_[i].sameAs(made)) last = &lastShapesMade_[i];
+    if (!last) return false;
+    const ShapeCmd& was = last->cmd;
+    ShapeCmd& c = made.cmd;
+    made.vertexFirst = int(mesh_.vertices.size());
+    made.vertexCount = last->vertexCount;
+    mesh_.vertices.insert(mesh_.vertices.end(), lastMesh_.vertices.begin() + last->vertexFirst,
+                          lastMesh_.vertices.begin() + last->vertexFirst + last->vertexCount);
+    const int shift = made.vertexFirst - last->vertexFirst;
+    c.bodyFirst = int(mesh_.indices.size());
+    c.bodyCount = was.bodyCount;
+    c.patternFirst = c.bodyFirst + was.bodyCount;
+    c.patternCount = was.patternCount;
+    c.patternMode = was.patternMode;
+    for (int i = 0; i < was.bodyCount + was.patternCount; ++i)
+        mesh_.indices.push_back(lastMesh_.indices[size_t(was.bodyFirst + i)] + shift);
+    c.coverFirst = covers_.size();
+    c.coverCount = was.coverCount;
+    covers_.insert(covers_.end(), lastCovers_.begin() + ptrdiff_t(was.coverFirst),
+                   lastCovers_.begin() + ptrdiff_t(was.coverFirst + was.coverCount));
+    return true;
+}
+
 void TreeRenderer::addShape(Vec2 a, Vec2 b, float width, int capVertices, SDL_Color color,
                             int pattern) {
     if (!(width > 0) || color.a == 0) return;
     SDL_Color opaque = color;
     opaque.a = 255;
-    ShapeCmd c{};
+    ShapeMade made{a, b, width, capVertices, pattern, opaque, width_, height_, 0, 0, {}};
+    ShapeCmd& c = made.cmd;
+    if (!copyLastShape(made)) {
+        made.vertexFirst = int(mesh_.vertices.size());
+        c.bodyFirst = int(mesh_.indices.size());
+        appendLine(mesh_, a, b, width, capVertices, opaque);
+        c.bodyCount = int(mesh_.indices.size()) - c.bodyFirst;
+        const PatternInk ink = patternInk(opaque);
+        c.patternMode = ink.mode;
+        c.patternFirst = int(mesh_.indices.size());
+        if (capVertices > 0 && c.bodyCount > 0)
+            appendPattern(mesh_, a, b, width, pattern, ink.color);
+        c.patternCount = int(mesh_.indices.size()) - c.patternFirst;
+        made.vertexCount = int(mesh_.vertices.size()) - made.vertexFirst;
+        c.coverFirst = covers_.size();
+        // Half the width and half the soft rim, and a pixel for the rounding of the rim's edge.
+        ShapeLayer::coverLine(covers_, a, b, width / 2 + 1.5f, width_, height_);
+        c.coverCount = covers_.size() - c.coverFirst;
+    }
+    // Kept (as made) even when there is nothing to draw, so that it is not made again.
+    shapesMade_.push_back(made);
+    if (c.bodyCount == 0 || c.coverCount == 0) return;
     c.color = color;
-    c.bodyFirst = int(mesh_.indices.size());
-    appendLine(mesh_, a, b, width, capVertices, opaque);
-    c.bodyCount = int(mesh_.indices.size()) - c.bodyFirst;
-    if (c.bodyCount == 0) return;
-    const PatternInk ink = patternInk(opaque);
-    c.patternMode = ink.mode;
-    c.patternFirst = int(mesh_.indices.size());
-    if (capVertices > 0) appendPattern(mesh_, a, b, width, pattern, ink.color);
-    c.patternCount = int(mesh_.indices.size()) - c.patternFirst;
-    c.coverFirst = covers_.size();
-    // Half the width and half the soft rim, and a pixel for the rounding of the rim's edge.
-    ShapeLayer::coverLine(covers_, a, b, width / 2 + 1.5f, width_, height_);
-    c.coverCount = covers_.size() - c.coverFirst;
-    if (c.coverCount == 0) return;
     mix(a.x);
     mix(a.y);
     mix(b.x);

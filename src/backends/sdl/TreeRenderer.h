@@ -87,6 +87,18 @@ class TreeRenderer {
         size_t coverFirst, coverCount;
         SDL_Color color;
     };
+    // What a shape was made from, and where its triangles and rectangles went: a shape that
+    // is as it was last frame (the found lines, the pills) is copied, not made again.
+    struct ShapeMade {
+        Vec2 a, b;
+        float width;
+        int capVertices, pattern;
+        SDL_Color opaque;
+        int targetW, targetH;
+        int vertexFirst, vertexCount;
+        ShapeCmd cmd;
+        bool sameAs(const ShapeMade& o) const;
+    };
     struct Cmd {
         Kind kind;
         size_t index;  // into the list of its kind; the clip rectangle for Clip
@@ -118,6 +130,8 @@ class TreeRenderer {
     void addPill(const Object* o, const PillShape& pill);
     // Lists the round-ended shape from `a` to `b` (pixels), `width` pixels wide.
     void addShape(Vec2 a, Vec2 b, float width, int capVertices, SDL_Color color, int pattern);
+    // Copies the triangles and rectangles of a shape made last frame; false when none matches.
+    bool copyLastShape(ShapeMade& made);
     void drawShape(const ShapeCmd& c);
     // Whether a screen-space box touches the current clip area.
     bool visible(const SDL_FRect& box) const;
@@ -141,6 +155,10 @@ class TreeRenderer {
     std::vector<SDL_Rect> clips_;      // the clip rectangles that Clip commands set
     std::vector<SDL_Rect> clipStack_;  // while preparing: the clip in force, innermost last
     LineMesh mesh_;
+    // The last frame's shapes, kept while this frame's are listed.
+    LineMesh lastMesh_;
+    std::vector<SDL_Rect> lastCovers_;
+    std::vector<ShapeMade> shapesMade_, lastShapesMade_;
     ShapeLayer shapeLayer_;
     uint64_t signature_ = 0;
     int width_ = 0, height_ = 0;

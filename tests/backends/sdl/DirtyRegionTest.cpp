@@ -56,6 +56,14 @@ TEST_P(DirtyRegionTest, EveryFrameOfADragEqualsTheFrameDrawnWhole) {
         }
         if (area * 2 < (long long)a.w * a.h) ++drawnInBands;
     };
+    // Now and then, the picture also equals one drawn by a renderer that has drawn nothing
+    // before: what it keeps from frame to frame (the layer, the shapes) must not go stale.
+    auto asIfNew = [&](const char* when) {
+        SCOPED_TRACE(testing::Message() << when << ", drawn from nothing");
+        const std::vector<Uint8> got = partial.draw(app.world(), true);
+        Target fresh(*fonts, false);
+        ASSERT_TRUE(got == fresh.draw(app.world()));
+    };
     same("still board");
     same("still board again, now over the layer");
     same("nothing changed");
@@ -69,10 +77,12 @@ TEST_P(DirtyRegionTest, EveryFrameOfADragEqualsTheFrameDrawnWhole) {
         app.moveTo({from.x + float(i) * 5.5f, from.y + float(i) * 4.5f});
         same("down the diagonal");
     }
+    asIfNew("at the end of the diagonal");
     for (int i = 60; i >= 0; i -= 3) {
         app.moveTo({from.x + float(i) * 5.5f, from.y + float(i) * 1.5f});
         same("back, flatter");
     }
+    asIfNew("back");
     for (int i = 1; i <= 40; ++i) {
         app.moveTo({from.x + float(i) * 9.0f, from.y});
         same("along the top row");
@@ -81,6 +91,7 @@ TEST_P(DirtyRegionTest, EveryFrameOfADragEqualsTheFrameDrawnWhole) {
         app.moveTo({from.x + 360.0f + float(i) * 12.0f, from.y - float(i) * 15.0f});
         same("off the board and out of the window");
     }
+    asIfNew("out of the window");
     app.release();
     same("released off the board");
     app.step(2);
@@ -97,6 +108,7 @@ TEST_P(DirtyRegionTest, EveryFrameOfADragEqualsTheFrameDrawnWhole) {
     while (app.find(RejectedTrace::kName)) {
         app.step();
         same("the rejected trace fades");
+        if (frame % 5 == 0) asIfNew("the rejected trace fading");
     }
 
     const std::vector<int32_t> s = GameManager::current->numberStarts,
@@ -111,6 +123,7 @@ TEST_P(DirtyRegionTest, EveryFrameOfADragEqualsTheFrameDrawnWhole) {
         app.step();
         same("its entry fades in the list");
     }
+    asIfNew("the number's line stays");
     // The line snaps from tile to tile, but the frames it moved must have gone in parts, or this
     // test shows nothing; and a diagonal line's frames in bands that leave most of its box alone.
     EXPECT_GT(drawnInPart, 10);
