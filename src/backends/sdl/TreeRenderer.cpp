@@ -389,8 +389,9 @@ bool TreeRenderer::copyLastShape(ShapeMade& made) {
     c.patternFirst = c.bodyFirst + was.bodyCount;
     c.patternCount = was.patternCount;
     c.patternMode = was.patternMode;
-    for (int i = 0; i < was.bodyCount + was.patternCount; ++i)
-        mesh_.indices.push_back(lastMesh_.indices[size_t(was.bodyFirst + i)] + shift);
+    const auto from = lastMesh_.indices.begin() + was.bodyFirst;
+    for (auto i = from; i != from + was.bodyCount + was.patternCount; ++i)
+        mesh_.indices.push_back(*i + shift);
     c.coverFirst = covers_.size();
     c.coverCount = was.coverCount;
     covers_.insert(covers_.end(), lastCovers_.begin() + ptrdiff_t(was.coverFirst),
