@@ -294,9 +294,11 @@ bool DesktopApp::step(bool& idle) {
         SDL_GetRendererOutputSize(renderer_, &w, &h);
         const bool whole = area.x == 0 && area.y == 0 && area.w == w && area.h == h;
         if (drawsIntoWindowSurface_ && !whole) {
-            // What SDL_RenderPresent does for this renderer, for the part that changed alone.
+            // What SDL_RenderPresent does for this renderer, for the parts that changed alone.
             SDL_RenderFlush(renderer_);
-            if (area.w > 0 && area.h > 0) SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+            const std::vector<SDL_Rect>& parts = tree_->drawnParts();
+            if (!parts.empty())
+                SDL_UpdateWindowSurfaceRects(window_, parts.data(), int(parts.size()));
         } else {
             SDL_RenderPresent(renderer_);
         }

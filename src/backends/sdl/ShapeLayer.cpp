@@ -55,32 +55,62 @@ bool ShapeLayer::ready(int width, int height) {
 bool ShapeLayer::draw(const Shape& s, int width, int height) {
     if (width <= 0 || height <= 0 || !ready(width, height)) return false;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
     SDL_Rect clip{0, 0, 0, 0};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
     if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+    const SDL_Rect* within = clipped ? &clip : nullptr;
+    // Only what lands inside the clip is blended back, so only that is drawn: every rectangle
+    // handed to the software renderer costs it a pass, drawn or not, and it walks a triangle's
+    // whole box.
+    covered_.clear();
+    for (int i = 0; i < s.coverCount; ++i)
+        if (!within || SDL_HasIntersection(&s.cover[i], within)) covered_.push_back(s.cover[i]);
+    if (covered_.empty()) return true;
     if (SDL_SetRenderTarget(renderer_, scratch_) != 0) {
         unsupported_ = true;
         return false;
     }
+    SDL_RenderSetClipRect(renderer_, within);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, s.clear.r, s.clear.g, s.clear.b, 0);
-    SDL_RenderFillRects(renderer_, s.cover, s.coverCount);
+    SDL_RenderFillRects(renderer_, covered_.data(), int(covered_.size()));
     const LineMesh& m = *s.mesh;
-    SDL_RenderGeometry(renderer_, nullptr, m.vertices.data(), int(m.vertices.size()),
-                       m.indices.data() + s.bodyFirst, s.bodyCount);
+    drawTriangles(m, s.bodyFirst, s.bodyCount, within);
     if (s.patternCount > 0) {
         // Multiplying or adding ink changes the colour and keeps the coverage.
         SDL_SetRenderDrawBlendMode(renderer_, s.patternMode);
-        SDL_RenderGeometry(renderer_, nullptr, m.vertices.data(), int(m.vertices.size()),
-                           m.indices.data() + s.patternFirst, s.patternCount);
+        drawTriangles(m, s.patternFirst, s.patternCount, within);
     }
     SDL_SetRenderTarget(renderer_, target);
-    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    SDL_RenderSetClipRect(renderer_, within);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(scratch_, s.alpha);
-    for (int i = 0; i < s.coverCount; ++i)
-        SDL_RenderCopy(renderer_, scratch_, &s.cover[i], &s.cover[i]);
+    for (const SDL_Rect& r : covered_) SDL_RenderCopy(renderer_, scratch_, &r, &r);
     return true;
+}
+
+void ShapeLayer::drawTriangles(const LineMesh& m, int first, int count, const SDL_Rect* clip) {
+    const int* indices = m.indices.data() + first;
+    if (clip) {
+        // A pixel of margin: the renderer rounds corners to its own grid.
+        const float left = float(clip->x) - 1, top = float(clip->y) - 1;
+        const float right = float(clip->x + clip->w) + 1, bottom = float(clip->y + clip->h) + 1;
+        picked_.clear();
+        for (int i = 0; i + 2 < count; i += 3) {
+            const SDL_FPoint& p0 = m.vertices[size_t(indices[i])].position;
+            const SDL_FPoint& p1 = m.vertices[size_t(indices[i + 1])].position;
+            const SDL_FPoint& p2 = m.vertices[size_t(indices[i + 2])].position;
+            if (std::max({p0.x, p1.x, p2.x}) < left || std::min({p0.x, p1.x, p2.x}) > right ||
+                std::max({p0.y, p1.y, p2.y}) < top || std::min({p0.y, p1.y, p2.y}) > bottom)
+                continue;
+            picked_.insert(picked_.end(), indices + i, indices + i + 3);
+        }
+        if (picked_.empty()) return;
+        indices = picked_.data();
+        count = int(picked_.size());
+    }
+    SDL_RenderGeometry(renderer_, nullptr, m.vertices.data(), int(m.vertices.size()), indices,
+                       count);
 }
 
 }  // namespace cin

@@ -44,11 +44,16 @@ class ShapeLayer {
 
   private:
     bool ready(int width, int height);
+    // Draws the triangles of `count` indices from `first` that can touch `clip` (all of them
+    // without one): the software renderer sets up every triangle it is given.
+    void drawTriangles(const LineMesh& m, int first, int count, const SDL_Rect* clip);
 
     SDL_Renderer* renderer_;
     SDL_Texture* scratch_ = nullptr;
     int scratchW_ = 0, scratchH_ = 0;
     bool unsupported_ = false;
+    std::vector<int> picked_;        // the indices of the triangles inside the clip
+    std::vector<SDL_Rect> covered_;  // the shape's rectangles inside the clip
 };
 
 }  // namespace cin

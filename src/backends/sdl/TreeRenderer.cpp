@@ -87,13 +87,12 @@ TreeRenderer::~TreeRenderer() {
     if (layer_) SDL_DestroyTexture(layer_);
 }
 
-// --- the signature: FNV-1a over every value that reaches the screen
+// --- the signature: every value that reaches the screen, mixed in a word at a time (a frame
+// mixes some ten thousand values, so byte by byte was a good part of listing it)
 
 void TreeRenderer::mix(uint64_t v) {
-    for (int i = 0; i < 8; ++i) {
-        signature_ ^= (v >> (8 * i)) & 0xff;
-        signature_ *= 1099511628211ull;
-    }
+    uint64_t h = (signature_ ^ v) * 0xff51afd7ed558ccdull;
+    signature_ = h ^ (h >> 32);
 }
 void TreeRenderer::mix(float v) {
     uint32_t bits;
@@ -102,9 +101,16 @@ void TreeRenderer::mix(float v) {
 }
 void TreeRenderer::mix(const std::string& s) {
     mix(uint64_t(s.size()));
-    for (unsigned char ch : s) {
-        signature_ ^= ch;
-        signature_ *= 1099511628211ull;
+    size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        uint64_t word;
+        std::memcpy(&word, s.data() + i, sizeof word);
+        mix(word);
+    }
+    if (i < s.size()) {
+        uint64_t rest = 0;
+        std::memcpy(&rest, s.data() + i, s.size() - i);
+        mix(rest);
     }
 }
 void TreeRenderer::mix(SDL_Color c) {
@@ -119,10 +125,14 @@ uint64_t TreeRenderer::prepare(const World& world) {
     solidCmds_.clear();
     textCmds_.clear();
     shapeCmds_.clear();
+    std::swap(mesh_, lastMesh_);
+    std::swap(covers_, lastCovers_);
+    std::swap(shapesMade_, lastShapesMade_);
     covers_.clear();
     clips_.clear();
     clipStack_.clear();
     mesh_.clear();
+    shapesMade_.clear();
     signature_ = 1469598103934665603ull;
     Vec2 size = world.screenSize();
     width_ = int(size.x);
@@ -173,19 +183,26 @@ bool TreeRenderer::visible(const SDL_FRect& box) const {
 void TreeRenderer::visit(const World& world, const Object* o) {
     if (!o->activeSelf() || o->destroyed()) return;
     for (const auto& c : o->components()) {
-        if (auto* img = dynamic_cast<const Image*>(c.get())) {
-            addImage(o, *img);
-        } else if (auto* txt = dynamic_cast<const Text*>(c.get())) {
-            addText(o, *txt);
-        } else if (auto* line = dynamic_cast<const LineRenderer*>(c.get())) {
-            addLine(world, *line);
-        } else if (auto* pill = dynamic_cast<const PillShape*>(c.get())) {
-            addPill(o, *pill);
+        switch (drawnKinds_.of(*c)) {
+            case DrawnKinds::Drawn::Image:
+                addImage(o, static_cast<const Image&>(*c));
+                break;
+            case DrawnKinds::Drawn::Text:
+                addText(o, static_cast<const Text&>(*c));
+                break;
+            case DrawnKinds::Drawn::Line:
+                addLine(world, static_cast<const LineRenderer&>(*c));
+                break;
+            case DrawnKinds::Drawn::Pill:
+                addPill(o, static_cast<const PillShape&>(*c));
+                break;
+            case DrawnKinds::Drawn::Nothing:
+                break;
         }
     }
     const std::vector<Object*> kids = o->children();
     if (kids.empty()) return;
-    const bool masks = o->get<Mask>() != nullptr;
+    const bool masks = o->has(Object::kMask);
     if (masks) {
         SDL_FRect b = bounds(o);
         SDL_Rect own{int(std::floor(b.x)), int(std::floor(b.y)), 0, 0};
@@ -344,27 +361,72 @@ void TreeRenderer::addPill(const Object* o, const PillShape& pill) {
              std::min(p.w, p.h), 50, toSdl(pill.color), pill.pattern);
 }
 
+bool TreeRenderer::ShapeMade::sameAs(const ShapeMade& o) const {
+    return a.x == o.a.x && a.y == o.a.y && b.x == o.b.x && b.y == o.b.y && width == o.width &&
+           capVertices == o.capVertices && pattern == o.pattern && opaque.r == o.opaque.r &&
+           opaque.g == o.opaque.g && opaque.b == o.opaque.b && targetW == o.targetW &&
+           targetH == o.targetH;
+}
+
+bool TreeRenderer::copyLastShape(ShapeMade& made) {
+    const ShapeMade* last = nullptr;
+    // Shapes mostly come in the same order as last frame.
+    const size_t guess = shapesMade_.size();
+    if (guess < lastShapesMade_.size() && lastShapesMade_[guess].sameAs(made))
+        last = &lastShapesMade_[guess];
+    for (size_t i = 0; !last && i < lastShapesMade_.size(); ++i)
+        if (lastShapesMade_[i].sameAs(made)) last = &lastShapesMade_[i];
+    if (!last) return false;
+    const ShapeCmd& was = last->cmd;
+    ShapeCmd& c = made.cmd;
+    made.vertexFirst = int(mesh_.vertices.size());
+    made.vertexCount = last->vertexCount;
+    mesh_.vertices.insert(mesh_.vertices.end(), lastMesh_.vertices.begin() + last->vertexFirst,
+                          lastMesh_.vertices.begin() + last->vertexFirst + last->vertexCount);
+    const int shift = made.vertexFirst - last->vertexFirst;
+    c.bodyFirst = int(mesh_.indices.size());
+    c.bodyCount = was.bodyCount;
+    c.patternFirst = c.bodyFirst + was.bodyCount;
+    c.patternCount = was.patternCount;
+    c.patternMode = was.patternMode;
+    const auto from = lastMesh_.indices.begin() + was.bodyFirst;
+    for (auto i = from; i != from + was.bodyCount + was.patternCount; ++i)
+        mesh_.indices.push_back(*i + shift);
+    c.coverFirst = covers_.size();
+    c.coverCount = was.coverCount;
+    covers_.insert(covers_.end(), lastCovers_.begin() + ptrdiff_t(was.coverFirst),
+                   lastCovers_.begin() + ptrdiff_t(was.coverFirst + was.coverCount));
+    return true;
+}
+
 void TreeRenderer::addShape(Vec2 a, Vec2 b, float width, int capVertices, SDL_Color color,
                             int pattern) {
     if (!(width > 0) || color.a == 0) return;
     SDL_Color opaque = color;
     opaque.a = 255;
-    ShapeCmd c{};
+    ShapeMade made{a, b, width, capVertices, pattern, opaque, width_, height_, 0, 0, {}};
+    ShapeCmd& c = made.cmd;
+    if (!copyLastShape(made)) {
+        made.vertexFirst = int(mesh_.vertices.size());
+        c.bodyFirst = int(mesh_.indices.size());
+        appendLine(mesh_, a, b, width, capVertices, opaque);
+        c.bodyCount = int(mesh_.indices.size()) - c.bodyFirst;
+        const PatternInk ink = patternInk(opaque);
+        c.patternMode = ink.mode;
+        c.patternFirst = int(mesh_.indices.size());
+        if (capVertices > 0 && c.bodyCount > 0)
+            appendPattern(mesh_, a, b, width, pattern, ink.color);
+        c.patternCount = int(mesh_.indices.size()) - c.patternFirst;
+        made.vertexCount = int(mesh_.vertices.size()) - made.vertexFirst;
+        c.coverFirst = covers_.size();
+        // Half the width and half the soft rim, and a pixel for the rounding of the rim's edge.
+        ShapeLayer::coverLine(covers_, a, b, width / 2 + 1.5f, width_, height_);
+        c.coverCount = covers_.size() - c.coverFirst;
+    }
+    // Kept (as made) even when there is nothing to draw, so that it is not made again.
+    shapesMade_.push_back(made);
+    if (c.bodyCount == 0 || c.coverCount == 0) return;
     c.color = color;
-    c.bodyFirst = int(mesh_.indices.size());
-    appendLine(mesh_, a, b, width, capVertices, opaque);
-    c.bodyCount = int(mesh_.indices.size()) - c.bodyFirst;
-    if (c.bodyCount == 0) return;
-    const PatternInk ink = patternInk(opaque);
-    c.patternMode = ink.mode;
-    c.patternFirst = int(mesh_.indices.size());
-    if (capVertices > 0) appendPattern(mesh_, a, b, width, pattern, ink.color);
-    c.patternCount = int(mesh_.indices.size()) - c.patternFirst;
-    c.coverFirst = covers_.size();
-    // Half the width and half the soft rim, and a pixel for the rounding of the rim's edge.
-    ShapeLayer::coverLine(covers_, a, b, width / 2 + 1.5f, width_, height_);
-    c.coverCount = covers_.size() - c.coverFirst;
-    if (c.coverCount == 0) return;
     mix(a.x);
     mix(a.y);
     mix(b.x);
@@ -404,28 +466,30 @@ SDL_Rect TreeRenderer::draw(bool onlyChanged) {
     layerRedrawn_ = false;
     const size_t kept = keepLayer_ ? useLayer() : 0;
     const SDL_Rect whole{0, 0, width_, height_};
-    cmdReach_.assign(cmds_.size(), SDL_Rect{0, 0, 0, 0});
-    rootReach_.assign(roots_.size(), SDL_Rect{0, 0, 0, 0});
-    if (kept > 0)
-        for (size_t r = kept; r < roots_.size(); ++r)
-            for (size_t i = roots_[r].firstCmd; i < roots_[r].endCmd; ++i) {
-                cmdReach_[i] = reach(cmds_[i]);
-                SDL_UnionRect(&rootReach_[r], &cmdReach_[i], &rootReach_[r]);
-            }
+    listReach(kept);
     // Only over an unchanged layer does the target still hold everything below what moved.
+    const bool inParts = onlyChanged && kept > 0 && !layerRedrawn_ && kept == lastKept_ &&
+                         roots_.size() == lastRootSigs_.size() && width_ == lastW_ &&
+                         height_ == lastH_;
     SDL_Rect area = whole;
-    if (onlyChanged && kept > 0 && !layerRedrawn_ && kept == lastKept_ &&
-        roots_.size() == lastRootSigs_.size() && width_ == lastW_ && height_ == lastH_) {
-        area = {0, 0, 0, 0};
+    drawnParts_.clear();
+    if (inParts) {
+        dirty_.reset(width_, height_);
         for (size_t r = kept; r < roots_.size(); ++r) {
             if (roots_[r].signature == lastRootSigs_[r]) continue;
-            SDL_UnionRect(&area, &lastRootReach_[r], &area);
-            SDL_UnionRect(&area, &rootReach_[r], &area);
+            for (size_t i = lastRootReachFirst_[r]; i < lastRootReachFirst_[r + 1]; ++i)
+                dirty_.add(lastRootReach_[i]);
+            for (size_t i = rootReachFirst_[r]; i < rootReachFirst_[r + 1]; ++i)
+                dirty_.add(rootReach_[i]);
         }
-        area = intersect(area, whole);
-    }
-    const bool partial = area.x != 0 || area.y != 0 || area.w != width_ || area.h != height_;
-    if (!partial) {
+        area = dirty_.bounds();
+        for (const SDL_Rect& part : dirty_.rects()) {
+            SDL_RenderSetClipRect(renderer_, &part);
+            SDL_RenderCopy(renderer_, layer_, &part, &part);
+            run(roots_[kept - 1].endCmd, cmds_.size(), &part);
+            drawnParts_.push_back(part);
+        }
+    } else {
         SDL_RenderSetClipRect(renderer_, nullptr);
         if (kept > 0) {
             SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
@@ -435,10 +499,7 @@ SDL_Rect TreeRenderer::draw(bool onlyChanged) {
             SDL_RenderClear(renderer_);
         }
         run(kept > 0 ? roots_[kept - 1].endCmd : 0, cmds_.size());
-    } else if (area.w > 0 && area.h > 0) {
-        SDL_RenderSetClipRect(renderer_, &area);
-        SDL_RenderCopy(renderer_, layer_, &area, &area);
-        run(roots_[kept - 1].endCmd, cmds_.size(), &area);
+        drawnParts_.push_back(whole);
     }
     lastRootSigs_.clear();
     for (const RootSpan& r : roots_) lastRootSigs_.push_back(r.signature);
@@ -446,7 +507,38 @@ SDL_Rect TreeRenderer::draw(bool onlyChanged) {
     lastW_ = width_;
     lastH_ = height_;
     lastRootReach_.swap(rootReach_);
+    lastRootReachFirst_.swap(rootReachFirst_);
     return area;
+}
+
+void TreeRenderer::listReach(size_t kept) {
+    cmdReach_.assign(cmds_.size(), SDL_Rect{0, 0, 0, 0});
+    rootReach_.clear();
+    rootReachFirst_.assign(roots_.size() + 1, 0);
+    for (size_t r = 0; r < roots_.size(); ++r) {
+        rootReachFirst_[r] = rootReach_.size();
+        if (kept == 0 || r < kept) continue;
+        for (size_t i = roots_[r].firstCmd; i < roots_[r].endCmd; ++i) {
+            cmdReach_[i] = reach(cmds_[i]);
+            if (cmds_[i].kind == Kind::Shape) {
+                const ShapeCmd& c = shapeCmds_[cmds_[i].index];
+                rootReach_.insert(rootReach_.end(), covers_.begin() + ptrdiff_t(c.coverFirst),
+                                  covers_.begin() + ptrdiff_t(c.coverFirst + c.coverCount));
+            } else if (cmdReach_[i].w > 0 && cmdReach_[i].h > 0) {
+                rootReach_.push_back(cmdReach_[i]);
+            }
+        }
+    }
+    rootReachFirst_[roots_.size()] = rootReach_.size();
+}
+
+bool TreeRenderer::reaches(size_t i, const SDL_Rect& area) const {
+    if (!SDL_HasIntersection(&cmdReach_[i], &area)) return false;
+    if (cmds_[i].kind != Kind::Shape) return true;
+    const ShapeCmd& c = shapeCmds_[cmds_[i].index];
+    for (size_t k = 0; k < c.coverCount; ++k)
+        if (SDL_HasIntersection(&covers_[c.coverFirst + k], &area)) return true;
+    return false;
 }
 
 SDL_Rect TreeRenderer::reach(const Cmd& cmd) {
@@ -531,9 +623,16 @@ size_t TreeRenderer::useLayer() {
            roots_[still].signature == lastRootSigs_[still])
         ++still;
     if (still == 0 || width_ <= 0 || height_ <= 0) return 0;
+    // The layer stands for its roots for as long as they stay as they are. A frame in which
+    // the roots above it are still too does not take them in: the next move of one of them would
+    // mean drawing the whole layer again, and the next frame whole.
+    if (layer_ && layerW_ == width_ && layerH_ == height_ && !layerSigs_.empty() &&
+        layerSigs_.size() <= still &&
+        std::equal(layerSigs_.begin(), layerSigs_.end(), roots_.begin(),
+                   [](uint64_t sig, const RootSpan& r) { return sig == r.signature; }))
+        return layerSigs_.size();
     std::vector<uint64_t> sigs;
     for (size_t i = 0; i < still; ++i) sigs.push_back(roots_[i].signature);
-    if (layer_ && layerW_ == width_ && layerH_ == height_ && sigs == layerSigs_) return still;
     if (!layer_ || layerW_ != width_ || layerH_ != height_) {
         if (layer_) SDL_DestroyTexture(layer_);
         layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
@@ -566,7 +665,7 @@ void TreeRenderer::run(size_t firstCmd, size_t endCmd, const SDL_Rect* area) {
     for (size_t i = firstCmd; i < endCmd; ++i) {
         const Cmd& cmd = cmds_[i];
         if (area && cmd.kind != Kind::Clip && cmd.kind != Kind::Unclip &&
-            (hidden || !SDL_HasIntersection(&cmdReach_[i], area)))
+            (hidden || !reaches(i, *area)))
             continue;
         switch (cmd.kind) {
             case Kind::Picture: {

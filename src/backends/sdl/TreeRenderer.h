@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "backends/sdl/DirtyBands.h"
+#include "backends/sdl/DrawnKinds.h"
 #include "backends/sdl/LineMesh.h"
 #include "backends/sdl/PictureCache.h"
 #include "backends/sdl/ShapeLayer.h"
@@ -40,6 +42,9 @@ class TreeRenderer {
     // last goes again: the boxes, old and new, of what moved above the kept layer. The target
     // must still hold that last frame. Returns the rectangle drawn (empty when nothing changed).
     SDL_Rect draw(bool onlyChanged = false);
+    // The parts of the target that the last `draw` drew, not overlapping: the whole target, or
+    // the bands of rows around what changed (none when nothing did).
+    const std::vector<SDL_Rect>& drawnParts() const { return drawnParts_; }
 
     PictureCache& pictures() { return pictures_; }
 
@@ -82,6 +87,18 @@ class TreeRenderer {
         size_t coverFirst, coverCount;
         SDL_Color color;
     };
+    // What a shape was made from, and where its triangles and rectangles went: a shape that
+    // is as it was last frame (the found lines, the pills) is copied, not made again.
+    struct ShapeMade {
+        Vec2 a, b;
+        float width;
+        int capVertices, pattern;
+        SDL_Color opaque;
+        int targetW, targetH;
+        int vertexFirst, vertexCount;
+        ShapeCmd cmd;
+        bool sameAs(const ShapeMade& o) const;
+    };
     struct Cmd {
         Kind kind;
         size_t index;  // into the list of its kind; the clip rectangle for Clip
@@ -98,6 +115,10 @@ class TreeRenderer {
     void run(size_t firstCmd, size_t endCmd, const SDL_Rect* area = nullptr);
     // The pixels a command can touch on the target (a little more, never less).
     SDL_Rect reach(const Cmd& cmd);
+    // Whether command `i` (above the kept layer) can touch `area`.
+    bool reaches(size_t i, const SDL_Rect& area) const;
+    // Lists, root by root from `kept` on, the rectangles that hold what each root draws.
+    void listReach(size_t kept);
     // How many leading roots the kept layer can stand for this frame, (re)drawing it if needed.
     size_t useLayer();
     void addImage(const Object* o, const Image& img);
@@ -109,6 +130,8 @@ class TreeRenderer {
     void addPill(const Object* o, const PillShape& pill);
     // Lists the round-ended shape from `a` to `b` (pixels), `width` pixels wide.
     void addShape(Vec2 a, Vec2 b, float width, int capVertices, SDL_Color color, int pattern);
+    // Copies the triangles and rectangles of a shape made last frame; false when none matches.
+    bool copyLastShape(ShapeMade& made);
     void drawShape(const ShapeCmd& c);
     // Whether a screen-space box touches the current clip area.
     bool visible(const SDL_FRect& box) const;
@@ -121,6 +144,7 @@ class TreeRenderer {
     SDL_Renderer* renderer_;
     TextCache& text_;
     PictureCache pictures_;
+    DrawnKinds drawnKinds_;
 
     std::vector<Cmd> cmds_;
     std::vector<PictureCmd> pictureCmds_;
@@ -131,6 +155,10 @@ class TreeRenderer {
     std::vector<SDL_Rect> clips_;      // the clip rectangles that Clip commands set
     std::vector<SDL_Rect> clipStack_;  // while preparing: the clip in force, innermost last
     LineMesh mesh_;
+    // The last frame's shapes, kept while this frame's are listed.
+    LineMesh lastMesh_;
+    std::vector<SDL_Rect> lastCovers_;
+    std::vector<ShapeMade> shapesMade_, lastShapesMade_;
     ShapeLayer shapeLayer_;
     uint64_t signature_ = 0;
     int width_ = 0, height_ = 0;
@@ -146,9 +174,14 @@ class TreeRenderer {
     // the box of each root above it; a frame drawn whole (or not over the layer) keeps none.
     size_t lastKept_ = 0;
     int lastW_ = 0, lastH_ = 0;
-    std::vector<SDL_Rect> cmdReach_;       // this frame's, command by command above the layer
-    std::vector<SDL_Rect> rootReach_;      // this frame's, root by root (empty below the layer)
-    std::vector<SDL_Rect> lastRootReach_;  // the last frame's
+    std::vector<SDL_Rect> cmdReach_;  // this frame's, command by command above the layer
+    // The rectangles that hold each root's drawing (none below the layer): a shape's bands
+    // of rows, every other command's box; root r's are [rootReachFirst_[r],
+    // rootReachFirst_[r + 1]). This frame's, and the last frame's.
+    std::vector<SDL_Rect> rootReach_, lastRootReach_;
+    std::vector<size_t> rootReachFirst_, lastRootReachFirst_;
+    DirtyBands dirty_;
+    std::vector<SDL_Rect> drawnParts_;
 };
 
 }  // namespace cin
