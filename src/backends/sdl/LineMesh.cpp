@@ -1,4 +1,4 @@
-// Line triangles: a solid core fanned from its ends and a ring of quads that fades out.
+// Line triangles: a solid core fanned from the middle and a ring of quads that fades out.
 #include "backends/sdl/LineMesh.h"
 
 #include <algorithm>
@@ -24,11 +24,11 @@ Vec2 offset(Vec2 p, Vec2 u, float du, Vec2 v, float dv) {
     return {p.x + u.x * du + v.x * dv, p.y + u.y * du + v.y * dv};
 }
 
-// The outline of the line, going round once, into `pts`: `t` points from `a` to `b`, `n` to one
-// side; `inner` and `outer` are the half widths of the core and of the rim.
-void outline(std::vector<RimPoint>& pts, Vec2 a, Vec2 b, Vec2 t, Vec2 n, float inner, float outer,
-             int capVertices) {
-    pts.clear();
+// The outline of the line, going round once: `t` points from `a` to `b`, `n` to one side;
+// `inner` and `outer` are the half widths of the core and of the rim.
+std::vector<RimPoint> outline(Vec2 a, Vec2 b, Vec2 t, Vec2 n, float inner, float outer,
+                              int capVertices) {
+    std::vector<RimPoint> pts;
     const Vec2 back{-t.x, -t.y}, other{-n.x, -n.y};
     if (capVertices <= 0) {
         // Square ends at the end points; the fade reaches half a feather past them.
@@ -37,7 +37,7 @@ void outline(std::vector<RimPoint>& pts, Vec2 a, Vec2 b, Vec2 t, Vec2 n, float i
         pts.push_back({offset(b, n, inner, t, -f), offset(b, n, outer, t, f)});
         pts.push_back({offset(b, other, inner, t, -f), offset(b, other, outer, t, f)});
         pts.push_back({offset(a, other, inner, t, f), offset(a, other, outer, t, -f)});
-        return;
+        return pts;
     }
     // A wide line needs more points on its ends than the caps ask for to look round: at
     // least one for every 3 pixels of arc.
@@ -53,6 +53,7 @@ void outline(std::vector<RimPoint>& pts, Vec2 a, Vec2 b, Vec2 t, Vec2 n, float i
     };
     arc(b, n, t);
     arc(a, other, back);
+    return pts;
 }
 
 }  // namespace
@@ -74,44 +75,23 @@ void appendLine(LineMesh& mesh, Vec2 a, Vec2 b, float width, int capVertices, SD
     SDL_Color clear = color;
     clear.a = 0;
 
-    // Kept from line to line: every frame lists every line again.
-    thread_local std::vector<RimPoint> pts;
-    outline(pts, a, b, t, n, inner, half + f, capVertices);
+    const std::vector<RimPoint> pts = outline(a, b, t, n, inner, half + f, capVertices);
     const int base = int(mesh.vertices.size());
     const int count = int(pts.size());
-    // The software renderer visits every pixel of a triangle's box, and a core fanned from the
-    // line's middle makes every triangle half a line long. Round ends are fanned from their own
-    // centres instead, so that only the two triangles across the straight part run the length.
-    const bool round = capVertices > 0;
-    if (round) {
-        mesh.vertices.push_back(vertex(b, core));
-        mesh.vertices.push_back(vertex(a, core));
-    } else {
-        mesh.vertices.push_back(vertex({(a.x + b.x) / 2, (a.y + b.y) / 2}, core));
-    }
-    const int first = base + (round ? 2 : 1);
+    mesh.vertices.push_back(vertex({(a.x + b.x) / 2, (a.y + b.y) / 2}, core));
     for (const RimPoint& p : pts) {
         mesh.vertices.push_back(vertex(p.inner, core));
         mesh.vertices.push_back(vertex(p.outer, clear));
     }
-    auto innerAt = [&](int i) { return first + 2 * (i % count); };
-    const int ends = count / 2;  // the points round `b`, then as many round `a`
-    const int atB = base, atA = base + 1;
-    // Each edge of the outline with its core triangle, then its piece of the rim, in this order:
-    // the renderer draws two triangles that happen to make an upright rectangle as one, so the
-    // order decides, for upright and level lines, which pixels of the rim are drawn.
     for (int i = 0; i < count; ++i) {
-        const int centre = !round ? base : (i >= ends && i + 1 < count) ? atA : atB;
-        const int innerI = innerAt(i), outerI = innerI + 1;
-        const int innerJ = innerAt(i + 1), outerJ = innerJ + 1;
-        mesh.indices.insert(mesh.indices.end(), {centre, innerI, innerJ});
+        const int j = (i + 1) % count;
+        const int innerI = base + 1 + 2 * i, outerI = innerI + 1;
+        const int innerJ = base + 1 + 2 * j, outerJ = innerJ + 1;
+        mesh.indices.insert(mesh.indices.end(), {base, innerI, innerJ});
         if (f > 0)
             mesh.indices.insert(mesh.indices.end(),
                                 {innerI, outerI, outerJ, innerI, outerJ, innerJ});
     }
-    if (round)  // between the two fans, across the straight part
-        mesh.indices.insert(mesh.indices.end(),
-                            {atB, innerAt(ends), atA, atB, atA, innerAt(count - 1)});
 }
 
 }  // namespace cin
