@@ -79,8 +79,6 @@ class GameManager : public cin::Behaviour {
 
     // --- fill and placement
     void fillDigits();
-    // The digit for tile `i` by the practice, 10x10 or spread rule, left in `num`.
-    void drawDigit(int32_t i);
     // Places one run: direction 0 to 3 (across, down, down-right, down-left), `digit` tiles long.
     void placeNumber(int32_t direction, int32_t digit);
     void placeAcross(int32_t digit);

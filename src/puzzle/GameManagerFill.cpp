@@ -81,19 +81,45 @@ int32_t drawSpread() {
     return Range(d, f);
 }
 
+// Which rule draws a board's digits, decided once per board rather than once per tile.
+enum class DigitRule { Practice, EightByEight, TenByTen, Spread, KeepLast };
+
+DigitRule ruleFor(int32_t practiceBoards, const std::string& levelType) {
+    if (practiceBoards <= 3) return DigitRule::Practice;
+    if (levelType == "8x8") return DigitRule::EightByEight;
+    if (levelType == "10x10") return DigitRule::TenByTen;
+    if (levelType == "12x12" || levelType == "15x15" || levelType == "20x20")
+        return DigitRule::Spread;
+    // Any other level type draws nothing: the tile shows the digit drawn last.
+    return DigitRule::KeepLast;
+}
+
+int32_t drawDigit(DigitRule rule, int32_t i, int32_t n, int32_t last) {
+    switch (rule) {
+        case DigitRule::Practice:
+            return drawByTable(kPractice, i, n);
+        case DigitRule::EightByEight:
+            return drawByTable(k8x8, i, n);
+        case DigitRule::TenByTen:
+            return drawByTable(k10x10, i, n);
+        case DigitRule::Spread:
+            return drawSpread();
+        case DigitRule::KeepLast:
+            break;
+    }
+    return last;
+}
+
 }  // namespace
 
 void GameManager::fillDigits() {
     // Nothing writes these keys during the fill, so they are read once per board.
     practiceBoards_ = cin::Preferences::GetInt(PrefKeys::kPracticeLevels, 0);
     levelType_ = cin::Preferences::GetString(PrefKeys::kLevelType);
-    const bool eight = practiceBoards_ > 3 && levelType_ == "8x8";
+    const DigitRule rule = ruleFor(practiceBoards_, levelType_);
     const int32_t n = int32_t(tiles_.size());
     for (int32_t i = 0; i < n; ++i) {
-        if (eight)
-            lastDigit = drawByTable(k8x8, i, n);
-        else
-            drawDigit(i);
+        lastDigit = drawDigit(rule, i, n, lastDigit);
         if (cin::Text* digit = digits_[size_t(i)]) {
             digit->text = std::to_string(lastDigit);
             digit->color = board::kDigit;
@@ -106,15 +132,4 @@ void GameManager::fillDigits() {
         placeNumber(direction, length);
     }
     showNumberList();
-}
-
-void GameManager::drawDigit(int32_t i) {
-    const int32_t n = int32_t(tiles_.size());
-    if (practiceBoards_ <= 3)
-        lastDigit = drawByTable(kPractice, i, n);
-    else if (levelType_ == "10x10")
-        lastDigit = drawByTable(k10x10, i, n);
-    else if (levelType_ == "12x12" || levelType_ == "15x15" || levelType_ == "20x20")
-        lastDigit = drawSpread();
-    // Any other level type draws nothing: the tile shows the digit drawn last.
 }
