@@ -7,6 +7,7 @@
 
 #include "engine/World.h"
 #include "platform/lines.h"
+#include "platform/pill.h"
 #include "platform/ui.h"
 
 namespace cin {
@@ -31,6 +32,7 @@ Object::ClassTraits Object::traitsOf(Component* c) {
     if (dynamic_cast<Mask*>(c)) kinds |= kMask;
     if (dynamic_cast<Canvas*>(c)) kinds |= kCanvas;
     if (dynamic_cast<LineRenderer*>(c)) kinds |= kLine;
+    if (dynamic_cast<PillShape*>(c)) kinds |= kPill;
     return {kinds, dynamic_cast<Behaviour*>(c) != nullptr};
 }
 

@@ -19,6 +19,9 @@ class Component {
     static void operator delete(void* block, std::size_t bytes) noexcept;
 
     Object* object() const { return object_; }
+    // The Object::Kind bits of this component's class (which of the engine's own components it
+    // is), so the layout, input and drawing passes need no casts.
+    uint32_t kinds() const { return kinds_; }
 
   private:
     friend class Object;

@@ -25,6 +25,7 @@ class ScrollView;
 class Mask;
 class Canvas;
 class LineRenderer;
+class PillShape;
 
 // The layout rectangle of an object, in layout units, relative to the centre of its parent.
 // Y points up. With `stretch` the rectangle fills its parent (inset by `stretchInset`).
@@ -146,6 +147,7 @@ class Object {
         kMask = 1u << 5,
         kCanvas = 1u << 6,
         kLine = 1u << 7,
+        kPill = 1u << 8,
     };
     bool has(Kind k) const { return (kinds_ & k) != 0; }
     // The kind bit of one of the engine's component classes, 0 for any other class.
@@ -159,6 +161,7 @@ class Object {
         if constexpr (std::is_same_v<T, Mask>) return kMask;
         if constexpr (std::is_same_v<T, Canvas>) return kCanvas;
         if constexpr (std::is_same_v<T, LineRenderer>) return kLine;
+        if constexpr (std::is_same_v<T, PillShape>) return kPill;
         return 0;
     }
 

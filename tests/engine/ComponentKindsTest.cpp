@@ -7,6 +7,7 @@
 #include "platform/behaviour.h"
 #include "platform/build.h"
 #include "platform/lines.h"
+#include "platform/pill.h"
 #include "platform/ui.h"
 
 namespace cin {
@@ -54,6 +55,10 @@ TEST_F(ComponentKindsTest, EveryObjectOfAClassGetsTheKindsOfItsBaseClasses) {
     Object* line = scene::create("line");
     line->add<LineRenderer>();
     EXPECT_TRUE(line->has(Object::kLine));
+    Object* pill = build::node("pill", root);
+    auto* shape = pill->add<PillShape>();
+    EXPECT_TRUE(pill->has(Object::kPill));
+    EXPECT_EQ(pill->get<PillShape>(), shape);
 
     app->step();
     EXPECT_EQ(Counting::created, 3);

@@ -183,22 +183,17 @@ bool TreeRenderer::visible(const SDL_FRect& box) const {
 void TreeRenderer::visit(const World& world, const Object* o) {
     if (!o->activeSelf() || o->destroyed()) return;
     for (const auto& c : o->components()) {
-        switch (drawnKinds_.of(*c)) {
-            case DrawnKinds::Drawn::Image:
-                addImage(o, static_cast<const Image&>(*c));
-                break;
-            case DrawnKinds::Drawn::Text:
-                addText(o, static_cast<const Text&>(*c));
-                break;
-            case DrawnKinds::Drawn::Line:
-                addLine(world, static_cast<const LineRenderer&>(*c));
-                break;
-            case DrawnKinds::Drawn::Pill:
-                addPill(o, static_cast<const PillShape&>(*c));
-                break;
-            case DrawnKinds::Drawn::Nothing:
-                break;
-        }
+        // Which drawable a component is comes with it (worked out once per class), so the
+        // behaviours that make up most of the tree cost no casts.
+        const uint32_t kinds = c->kinds();
+        if (kinds & Object::kImage)
+            addImage(o, static_cast<const Image&>(*c));
+        else if (kinds & Object::kText)
+            addText(o, static_cast<const Text&>(*c));
+        else if (kinds & Object::kLine)
+            addLine(world, static_cast<const LineRenderer&>(*c));
+        else if (kinds & Object::kPill)
+            addPill(o, static_cast<const PillShape&>(*c));
     }
     const std::vector<Object*> kids = o->children();
     if (kids.empty()) return;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "backends/sdl/DirtyBands.h"
-#include "backends/sdl/DrawnKinds.h"
 #include "backends/sdl/LineMesh.h"
 #include "backends/sdl/PictureCache.h"
 #include "backends/sdl/ShapeLayer.h"
@@ -144,7 +143,6 @@ class TreeRenderer {
     SDL_Renderer* renderer_;
     TextCache& text_;
     PictureCache pictures_;
-    DrawnKinds drawnKinds_;
 
     std::vector<Cmd> cmds_;
     std::vector<PictureCmd> pictureCmds_;
