@@ -42,8 +42,8 @@ void BM_Resume20x20Board(benchmark::State& state) {
     app->load(3);
     for (size_t k = 0; k < 2; ++k) {
         GameManager& gm = *GameManager::current;
-        app->press("Tile : " + std::to_string(gm.numberStarts[k]));
-        app->enter("Tile : " + std::to_string(gm.numberEnds[k]));
+        app->press("Tile : " + std::to_string(gm.board().numbers[k].start));
+        app->enter("Tile : " + std::to_string(gm.board().numbers[k].end));
         app->release();
     }
     for (auto _ : state) {
@@ -53,7 +53,7 @@ void BM_Resume20x20Board(benchmark::State& state) {
         state.ResumeTiming();
         app->step();
     }
-    if (GameManager::current->foundCount < 2) state.SkipWithError("the board was not resumed");
+    if (GameManager::current->board().foundCount < 2) state.SkipWithError("the board was not resumed");
     state.SetItemsProcessed(state.iterations() * 400);
 }
 BENCHMARK(BM_Resume20x20Board)->Unit(benchmark::kMicrosecond);
@@ -74,10 +74,10 @@ void BM_IdleFrame20x20With9Lines(benchmark::State& state) {
     auto app = twentyByTwenty();
     app->load(3);
     GameManager& gm = *GameManager::current;
-    const std::vector<int32_t> starts = gm.numberStarts, ends = gm.numberEnds;
-    for (size_t k = 0; k < starts.size(); ++k) {
-        app->press("Tile : " + std::to_string(starts[k]));
-        app->enter("Tile : " + std::to_string(ends[k]));
+    const std::vector<model::HiddenNumber> numbers = gm.board().numbers;
+    for (const model::HiddenNumber& h : numbers) {
+        app->press("Tile : " + std::to_string(h.start));
+        app->enter("Tile : " + std::to_string(h.end));
         app->release();
     }
     app->step(120);  // past the won popup's delay

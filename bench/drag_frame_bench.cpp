@@ -31,8 +31,8 @@ struct DragStage {
         app->prefs().setString("LevelType", "20x20");
         app->load(3);
         for (size_t k = 0; k < 4; ++k) {
-            app->press("Tile : " + std::to_string(GameManager::current->numberStarts[k]));
-            app->enter("Tile : " + std::to_string(GameManager::current->numberEnds[k]));
+            app->press("Tile : " + std::to_string(GameManager::current->board().numbers[k].start));
+            app->enter("Tile : " + std::to_string(GameManager::current->board().numbers[k].end));
             app->release();
         }
         app->step(120);

@@ -10,6 +10,7 @@
 #include "backends/headless/HeadlessApp.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "model/StoreKeys.h"
 #include "puzzle/GameManager.h"
 #include "services/SqlitePreferenceStore.h"
 
@@ -114,15 +115,15 @@ void BM_StoreBoardInProgress20x20(benchmark::State& state) {
     app.load(3);
     GameManager& gm = *GameManager::current;
     for (size_t k = 0; k < 4; ++k) {
-        app.press("Tile : " + std::to_string(gm.numberStarts[k]));
-        app.enter("Tile : " + std::to_string(gm.numberEnds[k]));
+        app.press("Tile : " + std::to_string(gm.board().numbers[k].start));
+        app.enter("Tile : " + std::to_string(gm.board().numbers[k].end));
         app.release();
     }
     double tick = 0;
     for (auto _ : state) {
-        Board b = gm.currentBoard();
+        model::Board b = gm.board();
         b.secondsPlayed += (tick += 0.001);
-        cin::Preferences::SetString(GameManager::kBoardKey, b.toJson());
+        cin::Preferences::SetString(model::keys::kBoardInProgress, b.toJson());
     }
     if (!s.log().lines().empty()) state.SkipWithError("the store reported a failure");
 }

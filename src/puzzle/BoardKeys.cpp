@@ -3,6 +3,7 @@
 #include "puzzle/BoardKeys.h"
 
 #include "menus/KeyboardFocus.h"
+#include "model/Selection.h"
 #include "platform/object.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -107,7 +108,7 @@ void BoardKeys::onUpdate() {
 
 void BoardKeys::move(int32_t dr, int32_t dc) {
     GameManager* g = gm.get();
-    const int32_t n = g->rows;
+    const int32_t n = g->side();
     auto target = [&](int32_t r, int32_t c) -> int32_t {
         const int32_t tr = cursor_ / n + r, tc = cursor_ % n + c;
         if (tr < 0 || tr >= n || tc < 0 || tc >= n) return -1;  // no wrapping round the edge
@@ -115,11 +116,11 @@ void BoardKeys::move(int32_t dr, int32_t dc) {
     };
     int32_t next = target(dr, dc);
     if (anchored_) {
-        if (next < 0 || !straight::inLine(anchor_, next, n)) {
+        if (next < 0 || !model::inLine(anchor_, next, n)) {
             // Off the line: try it together with the arrow before (a diagonal step).
             const int32_t combined =
                 pending_ ? target(dr + int32_t(pending_->y), dc + int32_t(pending_->x)) : -1;
-            if (combined >= 0 && straight::inLine(anchor_, combined, n)) {
+            if (combined >= 0 && model::inLine(anchor_, combined, n)) {
                 next = combined;
             } else {
                 pending_ = cin::Vec2{float(dc), float(dr)};
@@ -138,13 +139,9 @@ void BoardKeys::move(int32_t dr, int32_t dc) {
 
 void BoardKeys::anchor() {
     GameManager* g = gm.get();
-    LineDrawer* drawer = g->lineDrawer.get();
-    cin::Object* t = g->tileAt(cursor_);
-    if (!drawer || !t) return;
+    if (!g->lineDrawer || !g->tileAt(cursor_)) return;
     // As a press on the tile: the selection starts here and its line starts and ends here.
-    g->selectionStart = cursor_;
-    if (!drawer->selectionLine) drawer->createSelectionLine();
-    drawer->selectionLine->points = {onBoard(t), onBoard(t)};
+    g->beginSelection(cursor_);
     anchor_ = cursor_;
     anchored_ = true;
     pending_.reset();
@@ -156,13 +153,8 @@ void BoardKeys::finish() {
     anchored_ = false;
     pending_.reset();
     if (cin::Object* a = anchorMark_.get()) a->setActive(false);
-    LineDrawer* drawer = g->lineDrawer.get();
-    if (!drawer) return;
     // As a release on the cursor's tile.
-    GameManager::selectionEnd = cursor_;
-    if (cin::Object* end = g->tileAt(cursor_)) LineDrawer::nextPoint = end->worldPosition();
-    drawer->endSelectionLine();
-    g->checkSelection();
+    g->endSelection(cursor_);
 }
 
 void BoardKeys::drop() {

@@ -1,5 +1,6 @@
-// The game screen's controller: builds and fills a board, runs selection, matching, completion
-// and hints.
+// The game screen's controller: where the screen meets the model. It shows the board in play on
+// the tiles and the number list, turns presses, drags, keys and rewards into tile indices for the
+// board, and turns the board's answers into lines, marks, sounds and the stored progress.
 #pragma once
 
 #include <cstdint>
@@ -7,14 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "model/Board.h"
+#include "model/LevelSpec.h"
 #include "platform/audio.h"
 #include "platform/behaviour.h"
 #include "platform/lines.h"
 #include "platform/object.h"
 #include "platform/ref.h"
 #include "platform/scene.h"
+#include "platform/types.h"
 #include "platform/ui.h"
-#include "puzzle/Board.h"
 
 class LineDrawer;
 
@@ -32,33 +35,14 @@ class GameManager : public cin::Behaviour {
     std::vector<cin::Material> foundMaterials;  // found-line material per list position
     cin::ObjectRef wonPopup;
     cin::ObjectRef rateUsPopup;
-    // True while a hint advert has been asked for and its reward not yet delivered.
-    static bool hintAdvertPending;
     cin::Ref<LineDrawer> lineDrawer;
 
-    // --- the board
-    int32_t lastDigit = 0;  // the digit the fill drew last
-    int32_t numberCount = 9;
-    int32_t rows = 8;
-    int32_t columns = 8;
-    std::vector<std::string> numbers;
-    std::vector<int32_t> numberStarts;
-    std::vector<int32_t> numberEnds;
-    bool awaitingFirstTap = true;
-    int32_t selectionStart = 0;
-    // The last tile the pointer entered, written by every tile.
-    static int32_t selectionEnd;
-    bool selectionMatched = false;
-    int32_t foundCount = 0;
-    int32_t level = 0;
-    cin::Material lastFoundMaterial;
-    std::string rateUsUrl;
-    int32_t level8x8 = 1;
-    int32_t level10x10 = 1;
-    int32_t level12x12 = 1;
-    int32_t level15x15 = 1;
-    int32_t level20x20 = 1;
-    // The live game-screen controller.
+    // True while a hint advert has been asked for and its reward not yet delivered. Class-wide
+    // because the request outlives nothing but the screen: a reward that arrives for a hint
+    // asked on an earlier board still finds it set.
+    static bool hintAdvertPending;
+    // The screen's one controller: a second controller on a screen removes itself at start-up
+    // and leaves the board to this one, which is why the slot is class-wide.
     static cin::Ref<GameManager> current;
 
     void onCreate() override;
@@ -70,89 +54,77 @@ class GameManager : public cin::Behaviour {
     // Leaving the screen or closing the game keeps a board in progress.
     void onDestroy() override;
 
-    // --- setup
-    void readLevelType();
-    void buildBoard();
-    void buildNumberList();
-    void startBoard();
-    void resetBoard();
-
-    // --- fill and placement
-    void fillDigits();
-    // Places one run: direction 0 to 3 (across, down, down-right, down-left), `digit` tiles long.
-    void placeNumber(int32_t direction, int32_t digit);
-    void placeAcross(int32_t digit);
-    void placeDown(int32_t digit);
-    void placeDownRight(int32_t digit);
-    void placeDownLeft(int32_t digit);
-    void showNumberList();
-
-    // --- selection
-    // The main loop of play, and every tile's click.
-    void followPointer();
-    void checkSelection();
-    // Two-tap selection (no tile calls it).
-    void tapSelect();
-
-    // --- matching and completion
-    void matchSelection(int32_t diff);
-    void completeLevel();
+    // --- handlers bound to the screen's controls
     void nextBoard();
     void clearAllLines();
+    void askForHint();
     void rateLater();
     void declineRating();
     void rateNow();
 
-    // --- hints
-    void askForHint();
+    // --- the player's input, as tile indices
+    // The main loop of play: a press, drag and release of the pointer over the tiles.
+    void followPointer();
+    // The pointer entered tile `tile` (a drag that is not straightened ends on the last one).
+    void pointerEntered(int32_t tile) { lastEntered_ = tile; }
+    // A selection starts on tile `tile`: its line starts and ends there.
+    void beginSelection(int32_t tile);
+    // The selection in progress ends on tile `tile` and is tested.
+    void endSelection(int32_t tile);
+    // Two-tap selection: the first tap marks the start, the second ends it there (no tile calls
+    // it).
+    void tapSelect(int32_t tile);
+
+    // --- the advert's reward
+    // A line over the first number not yet found, for 2 seconds.
     void showHint();
     void clearHint();
 
-    // --- the board as a value
-    // The board in play: what it was made for, the digits, the numbers, the finds and lines.
-    Board currentBoard() const;
-    // Shows `b` on the tiles and the list in place of a new fill (its lines on the next layout).
-    void showBoard(const Board& b);
-    // The preference key under which a board in progress is kept.
-    static constexpr const char* kBoardKey = "BoardInProgress";
-
+    // The board in play and the figures of its level.
+    const model::Board& board() const { return board_; }
+    const model::LevelSpec& spec() const { return spec_; }
+    int32_t side() const { return spec_.side; }
     // The tile with index `i` on this board, or nullptr.
     cin::Object* tileAt(int32_t i) const;
     // The text of list label `k`, or nullptr.
     cin::Text* listLabel(int32_t k) const;
 
   private:
-    // A stored board made for the level about to be played, or nothing (with a log line for a
-    // stored board that is not a board the game could be in).
-    std::optional<Board> storedBoard() const;
+    // --- building and showing the board
+    void buildBoard();
+    void buildNumberList();
+    void startBoard();
+    void resetBoard();
+    void showDigits();
+    void showNumberList();
+    void shapeGrids();
+
+    // --- selection and its outcome
+    void checkSelection(int32_t from, int32_t to);
+    void showOutcome(const model::SelectionOutcome& outcome, int32_t from, int32_t to);
+    void completeLevel();
+    void playEffect(const cin::AudioClip& clip) const;
+    // Marks list entry `k`, found by a line of list position `colour`'s colour.
+    void markFound(int32_t k, int32_t colour);
+    cin::Vec3 tileCentre(int32_t i) const;
+
+    // --- the board between screens
+    void drawFoundLines(const std::vector<model::FoundLine>& lines);
     // Stores the board in progress, or removes the stored one when this board is complete or
     // untouched.
     void keepBoard();
-    // A selection found new numbers; its line took the colour of list position `colour`.
-    void noteFind(int32_t colour);
-    void drawFoundLines(const std::vector<FoundLine>& lines);
-    // Marks list entry `k`, found by a line of list position `colour`'s colour.
-    void markFound(int32_t k, int32_t colour);
-    // The colour of the kept line that joins entry `k`'s ends, or `k`'s own without one.
-    int32_t colourOfFind(int32_t k) const;
     void countPlayTime();
-    // Appends a run of `digit` tiles from `start` in steps of `step` to the three lists.
-    void addNumber(int32_t start, int32_t step, int32_t digit);
-    void playEffect(const cin::AudioClip& clip) const;
-    cin::Text* digitOf(int32_t i) const;
 
+    model::Board board_;
+    model::LevelSpec spec_;
+    int32_t selectionStart_ = 0;
+    int32_t lastEntered_ = 0;
+    bool awaitingFirstTap_ = true;
     std::vector<cin::Object*> tiles_;     // the tiles in index order (they live with the screen)
     std::vector<cin::Text*> digits_;      // each tile's digit label
     std::vector<cin::Object*> labels_;    // the list labels in list order
     std::vector<cin::Text*> labelTexts_;  // each list label's text
-    int32_t practiceBoards_ = 0;          // "PractiseLevels" and "LevelType" as the fill read them
-    std::string levelType_;
-    bool completed_ = false;       // the board has been completed once
-    bool keeper_ = false;          // this controller keeps its board (it is the screen's only one)
-    bool freshOnLeave_ = false;    // the next board asked for is a new one, not this one
-    std::optional<Board> resume_;  // the stored board to show in place of a fill
-    std::vector<FoundLine> foundLines_;  // the lines finds have left on the board
-    double secondsPlayed_ = 0;
+    bool keeper_ = false;        // this controller keeps its board (it is the screen's only one)
+    bool freshOnLeave_ = false;  // the next board asked for is a new one, not this one
     bool focusedLastFrame_ = false;  // time since the last frame counts only if it was focused
-    uint64_t releaseFrame_ = 0;      // the frame whose release was handled
 };

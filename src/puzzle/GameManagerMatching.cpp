@@ -1,93 +1,101 @@
-// The match test, level completion and progress, the next board, and the rate-us popup.
+// A selection's outcome on the screen: sounds, the line kept or taken back, the list marks, the
+// completed board's progress and popup; and the controls of the board.
 #include <string>
-#include <vector>
 
 #include "menus/EffectPlayer.h"
 #include "menus/ReviewPrompt.h"
+#include "model/StoreMapping.h"
+#include "platform/calendar.h"
 #include "platform/log.h"
 #include "platform/os.h"
-#include "platform/preferences.h"
 #include "platform/scene.h"
+#include "platform/settings_override.h"
 #include "puzzle/BoardColors.h"
+#include "puzzle/FoundMark.h"
 #include "puzzle/GameManager.h"
 #include "puzzle/LineDrawer.h"
-#include "state/PatternKeys.h"
-#include "state/PrefKeys.h"
-
-using cin::Preferences;
+#include "state/GameStore.h"
+#include "puzzle/LinePatterns.h"
 
 void GameManager::playEffect(const cin::AudioClip& clip) const {
-    if (Preferences::GetInt(PrefKeys::kSound, 0) != 0) return;
+    if (!model::store::soundOn(game_store::preferences())) return;
     if (EffectPlayer* sfx = EffectPlayer::current.get(); sfx && sfx->source)
         sfx->source->playOneShot(clip);
 }
 
-// `diff` is the step of the selection's direction; the end tiles alone decide a match.
-void GameManager::matchSelection(int32_t /*diff*/) {
+void GameManager::checkSelection(int32_t from, int32_t to) {
+    showOutcome(board_.select(from, to), from, to);
+}
+
+void GameManager::showOutcome(const model::SelectionOutcome& outcome, int32_t from, int32_t to) {
+    LineDrawer* drawer = lineDrawer.get();
+    using model::SelectionResult;
+    if (outcome.result == SelectionResult::NotStraight) {
+        if (drawer) drawer->removeNewestLine();
+        return;
+    }
     EffectPlayer* sfx = EffectPlayer::current.get();
     const cin::AudioClip found = sfx ? sfx->foundClip : nullptr;
     const cin::AudioClip wrong = sfx ? sfx->wrongClip : nullptr;
-    selectionMatched = false;
+    if (outcome.result == SelectionResult::Miss) {
+        playEffect(wrong);
+        if (drawer) drawer->removeNewestLine();
+        return;
+    }
     bool removed = false;
-    const int32_t before = foundCount;
-    int32_t colour = 0;
-    std::vector<int32_t> newlyFound;
-    for (size_t k = 0; k < labelTexts_.size() && k < numberStarts.size(); ++k) {
-        const bool forward = selectionStart == numberStarts[k] && selectionEnd == numberEnds[k];
-        const bool backward = selectionStart == numberEnds[k] && selectionEnd == numberStarts[k];
-        if (!forward && !backward) continue;
-        selectionMatched = true;
-        cin::Text* label = labelTexts_[k];
-        if (label && label->color == board::kUnfound) {
+    for (const model::SelectionMatch& m : outcome.matches) {
+        if (m.isNew) {
             playEffect(found);
-            ++foundCount;
-            newlyFound.push_back(int32_t(k));
         } else {
             playEffect(wrong);
             // A number found before: its new line goes, once however many entries it matches.
-            if (!removed) LineDrawer::removeNewestLine();
+            if (!removed && drawer) drawer->removeNewestLine();
             removed = true;
         }
-        if (label) label->color = board::kFound;
-        if (k < foundMaterials.size()) lastFoundMaterial = foundMaterials[k];
-        colour = int32_t(k);
+        if (cin::Text* label = listLabel(m.position)) label->color = board::kFound;
     }
-    if (foundCount >= int32_t(numbers.size()) && !completed_) {
-        completed_ = true;
-        Preferences::SetInt(PrefKeys::kPracticeLevels,
-                            Preferences::GetInt(PrefKeys::kPracticeLevels, 0) + 1);
-        const int32_t practiceLevel = Preferences::GetInt(PrefKeys::kPracticeLevels, 0);
-        const std::string type = Preferences::GetString(PrefKeys::kLevelType);
-        int32_t* counters[5] = {&level8x8, &level10x10, &level12x12, &level15x15, &level20x20};
-        const int index = PrefKeys::levelTypeIndex(type);
-        if (practiceLevel > 3) {
-            // An unknown level type counts as the largest board.
-            const size_t i = index < 0 ? 4 : size_t(index);
-            *counters[i] += 1;
-            Preferences::SetInt(PrefKeys::kLevelCounters[i], *counters[i]);
-        } else if (index >= 0) {
-            for (size_t i = 0; i < 5; ++i) {
-                *counters[i] = practiceLevel;
-                Preferences::SetInt(PrefKeys::kLevelCounters[i], practiceLevel);
-            }
-        }
+    if (outcome.completesBoard) {
+        model::store::completeBoard(game_store::preferences());
         invoke([this] { completeLevel(); }, 1.5f);
     }
-    if (selectionMatched) {
-        LineDrawer::recolourNewestLine(lastFoundMaterial);
-        LineDrawer::patternNewestLine(line_patterns::on() ? line_patterns::forColour(colour) : 0);
-        // Every entry this line found takes the line's colour, the last one matched.
-        for (int32_t k : newlyFound) markFound(k, colour);
-    } else {
-        playEffect(wrong);
-        LineDrawer::removeNewestLine();
+    if (drawer && outcome.colour >= 0 && size_t(outcome.colour) < foundMaterials.size()) {
+        drawer->recolourNewestLine(foundMaterials[size_t(outcome.colour)]);
+        drawer->patternNewestLine(line_patterns::on() ? line_patterns::forColour(outcome.colour)
+                                                      : 0);
     }
-    if (foundCount > before) noteFind(colour);
+    bool anyNew = false;
+    // Every entry this line found takes the line's colour, the last one matched.
+    for (const model::SelectionMatch& m : outcome.matches)
+        if (m.isNew) {
+            markFound(m.position, outcome.colour);
+            anyNew = true;
+        }
+    if (!anyNew) return;
+    std::string name = drawer ? drawer->newestLineName() : std::string();
+    if (name.empty()) name = "Line" + std::to_string(drawer ? drawer->linesMade : 0);
+    board_.keepLine({from, to, outcome.colour, std::move(name)});
+    if (board_.complete()) {
+        model::KeyValueStore& store = game_store::preferences();
+        std::string why;
+        model::Statistics stats = model::store::readStatistics(store, why);
+        if (!why.empty())
+            cin::log::write(
+                "BoardStatistics: the stored record is unreadable; counting starts anew");
+        stats.recordCompletion(board_.side, board_.secondsPlayed, cin::calendar::today());
+        model::store::writeStatistics(store, stats);
+    }
+    keepBoard();
+}
+
+void GameManager::markFound(int32_t k, int32_t colour) {
+    if (k < 0 || size_t(k) >= labelTexts_.size()) return;
+    if (colour < 0 || size_t(colour) >= foundMaterials.size()) return;
+    FoundMark::show(labelTexts_[size_t(k)], foundMaterials[size_t(colour)],
+                    line_patterns::on() ? line_patterns::forColour(colour) : 0);
 }
 
 void GameManager::completeLevel() {
-    const std::string type = Preferences::GetString(PrefKeys::kLevelType);
-    Preferences::SetInt(type, Preferences::GetInt(type, 0) + 1);
+    model::store::countCompletedBoard(game_store::preferences());
     if (ReviewPrompt* review = ReviewPrompt::current.get())
         review->countCompletedLevel();
     else
@@ -104,8 +112,8 @@ void GameManager::nextBoard() {
 }
 
 void GameManager::clearAllLines() {
-    LineDrawer::clearLines();
-    foundLines_.clear();
+    if (LineDrawer* drawer = lineDrawer.get()) drawer->clearLines();
+    board_.clearLines();
     keepBoard();
 }
 
@@ -119,5 +127,5 @@ void GameManager::declineRating() {
 
 void GameManager::rateNow() {
     if (cin::Object* popup = rateUsPopup.get()) popup->setActive(false);
-    cin::os::openUrl(rateUsUrl);
+    cin::os::openUrl(cin::storeAddress());
 }

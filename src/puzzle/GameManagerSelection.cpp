@@ -1,12 +1,15 @@
-// Selection: press, drag and release over the tiles, and the straight-line test of the two ends.
+// Selection: a press, drag and release over the tiles, or the keyboard's two ends, become one
+// selection from a tile to a tile that the board tests.
+#include <algorithm>
+
+#include "model/StoreMapping.h"
 #include "platform/input.h"
-#include "platform/time.h"
 #include "platform/ui.h"
 #include "puzzle/BoardColors.h"
 #include "puzzle/GameManager.h"
 #include "puzzle/LineDrawer.h"
 #include "puzzle/StraightSelection.h"
-#include "state/SelectionKeys.h"
+#include "state/GameStore.h"
 
 namespace {
 cin::Object* selectedTile() {
@@ -20,63 +23,48 @@ void GameManager::followPointer() {
     LineDrawer* drawer = lineDrawer.get();
     if (!tile || !drawer) return;
     if (cin::input::pointerDown()) {
-        selectionStart = tile->siblingIndex();
-        LineDrawer::nextPoint = tile->worldPosition();
-        drawer->startSelectionLine();
+        const auto it = std::find(tiles_.begin(), tiles_.end(), tile);
+        if (it != tiles_.end()) beginSelection(int32_t(it - tiles_.begin()));
     } else if (cin::input::pointerUp()) {
-        // A tap's click reports this release again in the same frame: handle it once.
-        const uint64_t frame = cin::Time::frame();
-        if (releaseFrame_ == frame) return;
-        releaseFrame_ = frame;
         // A straightened drag ends on the tile its line has reached, wherever the pointer is.
-        if (selection::straightOn())
-            selectionEnd = straight::endTile(*this, selectionStart, cin::input::pointerWorld());
-        if (cin::Object* end = tileAt(selectionEnd)) LineDrawer::nextPoint = end->worldPosition();
-        drawer->endSelectionLine();
-        checkSelection();
+        const bool straight = model::store::straightSelection(game_store::preferences());
+        endSelection(straight ? straight::endTile(*this, selectionStart_, cin::input::pointerWorld())
+                              : lastEntered_);
     } else if (cin::input::pointerHeld()) {
-        if (!selection::straightOn()) {
+        if (!model::store::straightSelection(game_store::preferences())) {
             drawer->dragSelectionLine();
         } else if (drawer->selectionLine) {
             const int32_t end =
-                straight::endTile(*this, selectionStart, cin::input::pointerWorld());
-            if (cin::Object* t = tileAt(end)) {
-                const cin::Vec3 p = t->worldPosition();
-                drawer->selectionLine->points[1] = {p.x, p.y, 0};
-            }
+                straight::endTile(*this, selectionStart_, cin::input::pointerWorld());
+            if (tileAt(end)) drawer->selectionLine->points[1] = tileCentre(end);
         }
     }
 }
 
-void GameManager::checkSelection() {
-    const int32_t s = rows;
-    const int32_t F = selectionStart;
-    const int32_t S = selectionEnd;
-    const int32_t rF = F / s, rS = S / s, cF = F % s, cS = S % s;
-    if (rF == rS)
-        matchSelection(1);
-    else if (cF == cS)
-        matchSelection(s);
-    else if (rF - cF == rS - cS)
-        matchSelection(s + 1);
-    else if (F % (s - 1) == S % (s - 1))
-        // Holds on every down-left diagonal, and for some pairs that are not in one line;
-        // those match nothing in matchSelection.
-        matchSelection(s - 1);
-    else
-        LineDrawer::removeNewestLine();
+void GameManager::beginSelection(int32_t tile) {
+    selectionStart_ = tile;
+    if (LineDrawer* drawer = lineDrawer.get()) drawer->startSelectionLine(tileCentre(tile));
 }
 
-void GameManager::tapSelect() {
-    cin::Object* sel = cin::ui::selected();
-    if (!sel) return;
-    if (awaitingFirstTap) {
-        selectionStart = sel->siblingIndex();
-        if (auto* picture = sel->get<cin::Image>()) picture->color = board::kTileFirstTap;
-        awaitingFirstTap = false;
+void GameManager::endSelection(int32_t tile) {
+    lastEntered_ = tile;
+    LineDrawer* drawer = lineDrawer.get();
+    if (!drawer) return;
+    // Off the board (no tiles to end on) the line keeps the end it has.
+    cin::Vec3 end = drawer->selectionLine ? drawer->selectionLine->points[1] : cin::Vec3{};
+    if (tileAt(tile)) end = tileCentre(tile);
+    drawer->endSelectionLine(end);
+    checkSelection(selectionStart_, tile);
+}
+
+void GameManager::tapSelect(int32_t tile) {
+    if (awaitingFirstTap_) {
+        selectionStart_ = tile;
+        if (cin::Object* t = tileAt(tile))
+            if (auto* picture = t->get<cin::Image>()) picture->color = board::kTileFirstTap;
+        awaitingFirstTap_ = false;
     } else {
-        selectionEnd = sel->siblingIndex();
-        awaitingFirstTap = true;
-        checkSelection();
+        awaitingFirstTap_ = true;
+        checkSelection(selectionStart_, tile);
     }
 }

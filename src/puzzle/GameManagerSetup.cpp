@@ -1,107 +1,121 @@
-// Building the board: level parameters, tiles, list labels, and the reset before each fill.
+// Building the game screen's board: the level's figures, the tiles and list labels, and the board
+// in play shown on them.
+#include <algorithm>
 #include <string>
 
-#include "platform/preferences.h"
+#include "model/StoreMapping.h"
+#include "platform/log.h"
 #include "platform/scene.h"
-#include "platform/settings_override.h"
 #include "platform/ui.h"
 #include "puzzle/BoardColors.h"
 #include "puzzle/GameManager.h"
-#include "state/PrefKeys.h"
-
-using cin::Preferences;
+#include "puzzle/LineDrawer.h"
+#include "puzzle/MouseOver.h"
+#include "puzzle/WorldRandomDraw.h"
+#include "state/GameStore.h"
 
 bool GameManager::hintAdvertPending = false;
-int32_t GameManager::selectionEnd = 0;
 cin::Ref<GameManager> GameManager::current;
 
 void GameManager::onCreate() {
-    if (!Preferences::HasKey(PrefKeys::kPracticeLevels))
-        Preferences::SetInt(PrefKeys::kPracticeLevels, 1);
-    level8x8 = Preferences::GetInt("L8", 1);
-    level10x10 = Preferences::GetInt("L10", 1);
-    level12x12 = Preferences::GetInt("L12", 1);
-    level15x15 = Preferences::GetInt("L15", 1);
-    level20x20 = Preferences::GetInt("L20", 1);
-    const int32_t practiceLevel = Preferences::GetInt(PrefKeys::kPracticeLevels, 0);
-    if (practiceLevel > 3) return;
+    model::KeyValueStore& store = game_store::preferences();
+    model::store::startPractice(store);
+    const model::Progress progress = model::store::readProgress(store);
+    spec_ = progress.spec();
+    if (!progress.practice()) return;
     if (cin::Object* box = numberPanel.get()) {
         box->rect.size = {630, 188};
         box->rect.localPosition = {-315, 379, 0};
     }
     if (cin::Text* caption = practiceCaption.get()) {
-        caption->text = "Practise Level " + std::to_string(practiceLevel);
+        caption->text = "Practise Level " + std::to_string(progress.practiseLevels);
         caption->object()->rect.localPosition = {0, 430, 0};
     }
-    numberCount = 3;
 }
 
 void GameManager::onStart() {
-    readLevelType();
+    model::KeyValueStore& store = game_store::preferences();
+    const model::Progress progress = model::store::readProgress(store);
+    spec_ = progress.spec();
     // Only the screen's single controller takes up a stored board (a second one removes itself).
     keeper_ = !current;
-    if (keeper_) resume_ = storedBoard();
-    const bool resuming = resume_.has_value();
+    std::optional<model::Board> stored;
+    if (keeper_) {
+        std::string why;
+        stored = model::store::readBoardInProgress(store, why);
+        if (!why.empty())
+            cin::log::write("GameManager: ignored the stored board in progress (" + why +
+                            "); a new board takes its place");
+        if (stored && !stored->madeFor(progress.levelType, progress.practiseLevels))
+            stored.reset();
+    }
+    const bool resuming = stored.has_value();
+    if (resuming) {
+        board_ = std::move(*stored);
+    } else {
+        WorldRandomDraw draw;
+        board_ = model::Board::make(progress.levelType, progress.practiseLevels, draw);
+    }
+    if (LineDrawer* drawer = lineDrawer.get()) drawer->lineWidth = spec_.lineWidth;
     buildBoard();
-    if (cin::Object* board = boardGrid.get())
-        if (auto* grid = board->get<cin::GridLayout>()) {
-            const int32_t cell = 600 / rows - 2;  // whole units: 98 for 6, 28 for 20
-            grid->cellSize = {float(cell), float(cell)};
-            // The board must wrap after exactly `row` tiles whatever level type is stored.
-            grid->constraint = cin::GridLayout::Constraint::FixedColumnCount;
-            grid->constraintCount = rows;
-        }
-    if (level8x8 <= 3 && level10x10 <= 3 && level12x12 <= 3 && level15x15 <= 3 && level20x20 <= 3)
+    buildNumberList();
+    if (cin::Object* popup = wonPopup.get()) popup->setActive(false);
+    if (cin::Text* t = levelText.get()) t->text = std::to_string(progress.levelShown());
+    if (cin::Text* t = nextLevelText.get()) t->text = std::to_string(progress.levelShown() + 1);
+    startBoard();
+    shapeGrids();
+    if (progress.countersInPractice())
         if (cin::Object* list = numberList.get())
             if (auto* grid = list->get<cin::GridLayout>()) {
                 grid->cellSize = {200, 250};
                 grid->childAlignment = cin::Alignment::MiddleCenter;
             }
-    rateUsUrl = cin::storeAddress();
     cin::scene::keepSingle(current, this);
     // A new board takes the place of any stored one (made for another level, or unreadable).
-    if (keeper_ && !resuming) Preferences::DeleteKey(kBoardKey);
+    if (keeper_ && !resuming) model::store::dropBoardInProgress(store);
 }
 
-void GameManager::readLevelType() {
-    const int32_t practiceLevel = Preferences::GetInt(PrefKeys::kPracticeLevels, 0);
-    const int type = PrefKeys::levelTypeIndex(Preferences::GetString(PrefKeys::kLevelType));
-    if (type < 0) return;
-    static constexpr int32_t kSides[5] = {8, 10, 12, 15, 20};
-    rows = columns = practiceLevel <= 3 ? 6 : kSides[type];
+void GameManager::shapeGrids() {
+    cin::Object* board = boardGrid.get();
+    auto* grid = board ? board->get<cin::GridLayout>() : nullptr;
+    if (!grid) return;
+    const auto cell = float(spec_.squareCell());
+    grid->cellSize = {cell, cell};
+    // The board must wrap after exactly `side` tiles whatever level type is stored.
+    grid->constraint = cin::GridLayout::Constraint::FixedColumnCount;
+    grid->constraintCount = spec_.side;
 }
 
 void GameManager::buildBoard() {
     cin::Object* board = boardGrid.get();
     if (!board || !tilePrefab) return;
-    const int32_t n = rows * columns;
+    const int32_t n = board_.tileCount();
     tiles_.reserve(size_t(n));
     digits_.reserve(size_t(n));
-    // The listener holds a weak reference: a tile must never call a controller that has gone.
-    // (The controller's object, not the controller: small enough to keep the listener unboxed.)
-    const cin::ObjectRef self = object();
+    const cin::Ref<GameManager> self = this;
     for (int32_t i = 0; i < n; ++i) {
         cin::Object* tile = cin::scene::instantiate(tilePrefab, board);
         tile->rect.localScale = {1, 1, 1};
         tile->setTag("Tile");
         tile->setName("Tile : " + std::to_string(i));
-        tile->add<cin::Button>()->onClick.add([self] {
-            if (cin::Object* o = self.get())
-                if (auto* gm = o->get<GameManager>()) gm->followPointer();
-        });
+        // The button makes a pressed tile the selected control; the press, drag and release
+        // themselves are followed once a frame by followPointer.
+        tile->add<cin::Button>();
+        if (auto* entry = tile->get<MouseOver>()) {
+            entry->board = self;
+            entry->tile = i;
+        }
         cin::Object* digit = tile->child(0);
         if (digit) digit->setTag("Unselected");
         tiles_.push_back(tile);
         digits_.push_back(digit ? digit->get<cin::Text>() : nullptr);
     }
-    buildNumberList();
-    startBoard();
 }
 
 void GameManager::buildNumberList() {
     cin::Object* list = numberList.get();
     if (!list || !listLabelPrefab) return;
-    for (int32_t k = 0; k < numberCount; ++k) {
+    for (int32_t k = 0; k < spec_.numberCount; ++k) {
         cin::Object* label = cin::scene::instantiate(listLabelPrefab, list);
         label->rect.localScale = {1, 1, 1};
         label->setName("Text : " + std::to_string(k));
@@ -112,17 +126,13 @@ void GameManager::buildNumberList() {
 }
 
 void GameManager::startBoard() {
-    if (cin::Object* popup = wonPopup.get()) popup->setActive(false);
-    level = Preferences::GetInt(Preferences::GetString(PrefKeys::kLevelType), 0) + 1;
-    if (cin::Text* t = levelText.get()) t->text = std::to_string(level);
-    if (cin::Text* t = nextLevelText.get()) t->text = std::to_string(level + 1);
     resetBoard();
-    if (resume_) {
-        showBoard(*resume_);
-        resume_.reset();
-    } else {
-        fillDigits();
-    }
+    showDigits();
+    showNumberList();
+    for (size_t k = 0; k < board_.numbers.size(); ++k)
+        if (board_.numbers[k].found) markFound(int32_t(k), board_.colourOfFind(int32_t(k)));
+    // Lines join tile centres, which the layout places once the screen has started.
+    if (!board_.lines.empty()) invoke([this, lines = board_.lines] { drawFoundLines(lines); }, 0.0f);
 }
 
 void GameManager::resetBoard() {
@@ -142,20 +152,38 @@ void GameManager::resetBoard() {
             t->color = board::kUnfound;
         }
     }
-    foundCount = 0;
-    numbers.clear();
-    numberStarts.clear();
-    numberEnds.clear();
+}
+
+void GameManager::showDigits() {
+    for (size_t i = 0; i < digits_.size() && i < board_.digits.size(); ++i)
+        if (cin::Text* digit = digits_[i]) {
+            digit->text.assign(1, board_.digits[i]);
+            digit->color = board::kDigit;
+            digit->object()->rect.localScale = {1, 1, 1};
+        }
+}
+
+void GameManager::showNumberList() {
+    for (size_t k = 0; k < labels_.size() && k < board_.numbers.size(); ++k) {
+        labels_[k]->rect.localScale = {1, 1, 1};
+        if (cin::Text* t = labelTexts_[k]) {
+            t->text = board_.numbers[k].digits;
+            t->color = board_.numbers[k].found ? board::kFound : board::kUnfound;
+        }
+    }
 }
 
 cin::Object* GameManager::tileAt(int32_t i) const {
     return i >= 0 && size_t(i) < tiles_.size() ? tiles_[size_t(i)] : nullptr;
 }
 
-cin::Text* GameManager::digitOf(int32_t i) const {
-    return i >= 0 && size_t(i) < digits_.size() ? digits_[size_t(i)] : nullptr;
-}
-
 cin::Text* GameManager::listLabel(int32_t k) const {
     return k >= 0 && size_t(k) < labelTexts_.size() ? labelTexts_[size_t(k)] : nullptr;
+}
+
+cin::Vec3 GameManager::tileCentre(int32_t i) const {
+    const cin::Object* t = tileAt(i);
+    if (!t) return {};
+    const cin::Vec3 p = t->worldPosition();
+    return {p.x, p.y, 0};
 }

@@ -5,32 +5,15 @@
 #include <string>
 
 #include "platform/input.h"
-#include "platform/preferences.h"
+#include "platform/object.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "puzzle/RejectedTrace.h"
-#include "state/PrefKeys.h"
-
-cin::Vec3 LineDrawer::nextPoint;
-std::vector<cin::Ref<cin::LineRenderer>> LineDrawer::selectionLines;
-std::vector<cin::Ref<cin::LineRenderer>> LineDrawer::hintLines;
-std::vector<cin::Ref<cin::LineRenderer>> LineDrawer::selectionLinesShown;
-std::vector<cin::Ref<cin::LineRenderer>> LineDrawer::hintLinesShown;
 
 namespace {
 
 cin::Vec3 onBoard(cin::Vec3 p) {
     return {p.x, p.y, 0};
-}
-
-// The width for the stored level, or the renderer's own default when the level type is unknown.
-void applyWidth(cin::LineRenderer& lr) {
-    const int32_t practiceLevel = cin::Preferences::GetInt(PrefKeys::kPracticeLevels, 0);
-    const int type = PrefKeys::levelTypeIndex(cin::Preferences::GetString(PrefKeys::kLevelType));
-    if (type < 0) return;
-    static constexpr float kWidths[5] = {0.45f, 0.37f, 0.32f, 0.25f, 0.19f};
-    const float w = practiceLevel <= 3 ? 0.54f : kWidths[type];
-    lr.startWidth = lr.endWidth = w;
 }
 
 void removeNewest(std::vector<cin::Ref<cin::LineRenderer>>& copy,
@@ -41,14 +24,6 @@ void removeNewest(std::vector<cin::Ref<cin::LineRenderer>>& copy,
 }
 
 }  // namespace
-
-void LineDrawer::onCreate() {
-    // A new game screen: the lines of the last board have ended with it.
-    selectionLines.clear();
-    hintLines.clear();
-    selectionLinesShown.clear();
-    hintLinesShown.clear();
-}
 
 void LineDrawer::onStart() {
     hintColours = {cin::Color{0, 0, 1, 0.7f}, cin::Color{0.5f, 0.5f, 0.5f, 0.7f},
@@ -69,15 +44,14 @@ void LineDrawer::onUpdate() {
     }
 }
 
-void LineDrawer::startSelectionLine() {
-    if (!cin::input::pointerDown()) return;
+void LineDrawer::startSelectionLine(cin::Vec3 at) {
     if (!selectionLine) createSelectionLine();
-    selectionLine->points = {onBoard(nextPoint), onBoard(nextPoint)};
+    selectionLine->points = {onBoard(at), onBoard(at)};
 }
 
-void LineDrawer::endSelectionLine() {
+void LineDrawer::endSelectionLine(cin::Vec3 at) {
     if (!selectionLine) return;
-    selectionLine->points[1] = onBoard(nextPoint);
+    selectionLine->points[1] = onBoard(at);
     selectionLine = {};
     ++linesMade;
 }
@@ -87,14 +61,9 @@ void LineDrawer::dragSelectionLine() {
     selectionLine->points[1] = onBoard(cin::input::pointerWorld());
 }
 
-void LineDrawer::startHintLine() {
+void LineDrawer::drawHintLine(cin::Vec3 from, cin::Vec3 to) {
     if (!hintLine) createHintLine();
-    hintLine->points = {onBoard(nextPoint), onBoard(nextPoint)};
-}
-
-void LineDrawer::endHintLine() {
-    if (!hintLine) return;
-    hintLine->points[1] = onBoard(nextPoint);
+    hintLine->points = {onBoard(from), onBoard(to)};
     hintLine = {};
     ++linesMade;
 }
@@ -108,26 +77,22 @@ cin::LineRenderer* LineDrawer::makeLine(const cin::Material& m) {
     return lr;
 }
 
+void LineDrawer::applyWidth(cin::LineRenderer& lr) const {
+    if (lineWidth) lr.startWidth = lr.endWidth = *lineWidth;
+}
+
 void LineDrawer::createSelectionLine() {
     selectionLine = makeLine(selectionMaterial);
-    sizeSelectionLine();
+    applyWidth(*selectionLine);
     selectionLines.emplace_back(selectionLine.get());
     selectionLinesShown = selectionLines;
 }
 
 void LineDrawer::createHintLine() {
     hintLine = makeLine(hintMaterial);
-    sizeHintLine();
+    applyWidth(*hintLine);
     hintLines.emplace_back(hintLine.get());
     hintLinesShown = hintLines;
-}
-
-void LineDrawer::sizeSelectionLine() {
-    if (selectionLine) applyWidth(*selectionLine);
-}
-
-void LineDrawer::sizeHintLine() {
-    if (hintLine) applyWidth(*hintLine);
 }
 
 void LineDrawer::removeNewestLine() {
@@ -158,6 +123,13 @@ void LineDrawer::recolourNewestLine(const cin::Material& m) {
 void LineDrawer::patternNewestLine(int pattern) {
     if (!selectionLinesShown.empty())
         if (cin::LineRenderer* l = selectionLinesShown.back().get()) l->pattern = pattern;
+}
+
+std::string LineDrawer::newestLineName() const {
+    if (!selectionLinesShown.empty())
+        if (const cin::LineRenderer* l = selectionLinesShown.back().get())
+            return l->object()->name();
+    return {};
 }
 
 void LineDrawer::clearLines() {

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/behaviour.h"
@@ -17,46 +19,50 @@ class LineDrawer : public cin::Behaviour {
     cin::Material selectionMaterial;            // new selection lines
     cin::Material hintMaterial;                 // every hint line; its colour cycles
     int32_t linesMade = 0;                      // lines finished on this screen
-    // Where the next drawing call puts its point (a tile's world position).
-    static cin::Vec3 nextPoint;
-    // Selection and hint lines on the board, oldest first, and copies taken when one is made.
-    static std::vector<cin::Ref<cin::LineRenderer>> selectionLines;
-    static std::vector<cin::Ref<cin::LineRenderer>> hintLines;
-    static std::vector<cin::Ref<cin::LineRenderer>> selectionLinesShown;
-    static std::vector<cin::Ref<cin::LineRenderer>> hintLinesShown;
+    // Selection and hint lines on the board, oldest first, and copies taken when one is made
+    // (the newest line is the last of the copy).
+    std::vector<cin::Ref<cin::LineRenderer>> selectionLines;
+    std::vector<cin::Ref<cin::LineRenderer>> hintLines;
+    std::vector<cin::Ref<cin::LineRenderer>> selectionLinesShown;
+    std::vector<cin::Ref<cin::LineRenderer>> hintLinesShown;
     float colourProgress = 0;  // progress towards the next hint colour, 0 to 20
     int32_t colourIndex = 0;
     std::array<cin::Color, 5> hintColours{};
     float lerpTime = 0.1f;
+    // The width of every new line; none keeps the line renderer's own.
+    std::optional<float> lineWidth;
 
-    void onCreate() override;
     void onStart() override;
     void onUpdate() override;
 
-    void startSelectionLine();
-    void endSelectionLine();
+    // A selection line starts and ends at `at` (a tile's centre).
+    void startSelectionLine(cin::Vec3 at);
+    // The selection line in progress ends at `at` and is finished.
+    void endSelectionLine(cin::Vec3 at);
+    // The selection line's end follows the pointer while it is held.
     void dragSelectionLine();
-    void startHintLine();
-    void endHintLine();
+    // A hint line from `from` to `to`, finished at once.
+    void drawHintLine(cin::Vec3 from, cin::Vec3 to);
     void createSelectionLine();
     void createHintLine();
-    void sizeSelectionLine();
-    void sizeHintLine();
 
     // Destroys the newest selection line and drops it from the board's list; a fading trace
     // shows where it was.
-    static void removeNewestLine();
+    void removeNewestLine();
     // Takes back the selection line in progress without a trace (a keyboard selection that
     // the player drops).
     void cancelLine();
-    static void removeNewestHintLine();
+    void removeNewestHintLine();
     // Gives the newest selection line the colour of a found number.
-    static void recolourNewestLine(const cin::Material& m);
+    void recolourNewestLine(const cin::Material& m);
     // Gives the newest selection line a pattern (0 for none).
-    static void patternNewestLine(int pattern);
+    void patternNewestLine(int pattern);
+    // The object name of the newest selection line, empty when it has gone.
+    std::string newestLineName() const;
     // Destroys every selection line, newest first.
-    static void clearLines();
+    void clearLines();
 
   private:
     cin::LineRenderer* makeLine(const cin::Material& m);
+    void applyWidth(cin::LineRenderer& lr) const;
 };

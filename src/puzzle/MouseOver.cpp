@@ -1,9 +1,8 @@
-// Tiles report the pointer's entry by their index on the board.
+// Tiles report the pointer's entry to their board by their index.
 #include "puzzle/MouseOver.h"
 
-#include "platform/object.h"
 #include "puzzle/GameManager.h"
 
 void MouseOver::onPointerEnter() {
-    GameManager::selectionEnd = object()->siblingIndex();
+    if (GameManager* gm = board.get()) gm->pointerEntered(tile);
 }

@@ -5,19 +5,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "model/Selection.h"
 #include "platform/object.h"
 #include "puzzle/GameManager.h"
 
 namespace straight {
 
-bool inLine(int32_t from, int32_t to, int32_t row) {
-    if (row <= 0) return false;
-    const int32_t dr = to / row - from / row, dc = to % row - from % row;
-    return dr == 0 || dc == 0 || std::abs(dr) == std::abs(dc);
-}
-
 int32_t endTile(const GameManager& gm, int32_t start, cin::Vec3 pointer) {
-    const int32_t n = gm.rows;
+    const int32_t n = gm.side();
     const cin::Object* first = gm.tileAt(0);
     const cin::Object* across = gm.tileAt(1);
     const cin::Object* below = gm.tileAt(n);
@@ -33,7 +28,7 @@ int32_t endTile(const GameManager& gm, int32_t start, cin::Vec3 pointer) {
     const int32_t r0 = start / n, c0 = start % n;
 
     const int32_t pr = r0 + int32_t(std::lround(v)), pc = c0 + int32_t(std::lround(u));
-    if (pr >= 0 && pr < n && pc >= 0 && pc < n && inLine(start, pr * n + pc, n)) return pr * n + pc;
+    if (pr >= 0 && pr < n && pc >= 0 && pc < n && model::inLine(start, pr * n + pc, n)) return pr * n + pc;
 
     // The nearest of the eight directions, and how many steps along it the pointer has come.
     constexpr float kEighth = 0.78539816f;

@@ -10,9 +10,6 @@ class GameManager;
 
 namespace straight {
 
-// Whether tile `to` lies across, down or on a diagonal from tile `from` on a board of side `row`.
-bool inLine(int32_t from, int32_t to, int32_t row);
-
 // The tile a straightened drag from tile `start` ends on with the pointer at `pointer` (world
 // units): the tile under the pointer when it lies in line with the start, otherwise the tile
 // nearest the pointer along the nearest of the eight directions, no further than the board's

@@ -12,6 +12,7 @@
 #include "menus/SoundSwitch.h"
 #include "menus/StartScreenControls.h"
 #include "menus/StartScreenLayout.h"
+#include "model/StoreKeys.h"
 #include "platform/build.h"
 #include "platform/screen.h"
 #include "platform/settings_override.h"
@@ -22,8 +23,6 @@
 #include "scenes/ScreenParts.h"
 #include "scenes/Screens.h"
 #include "scenes/SettingSwitchRow.h"
-#include "state/PatternKeys.h"
-#include "state/SelectionKeys.h"
 
 namespace cin {
 
@@ -103,9 +102,9 @@ Object* settingsWindow(Object* popups, StartScreenControls* startUp, SoundSwitch
     audio->offToggle = off;
     audio->toggleGroup = group;
     addSettingSwitchRow(card, 45, "StraightSelection", "Straight selection",
-                        PrefKeys::kSelectionSnap, PrefKeys::kSelectionSnapWhenAbsent);
-    addSettingSwitchRow(card, -195, "LinePatterns", "Line patterns", PrefKeys::kLinePatterns,
-                        PrefKeys::kLinePatternsWhenAbsent);
+                        model::keys::kSelectionSnap, model::keys::kSelectionSnapWhenAbsent);
+    addSettingSwitchRow(card, -195, "LinePatterns", "Line patterns", model::keys::kLinePatterns,
+                        model::keys::kLinePatternsWhenAbsent);
     look::textButton("SettingDone", card, {440, 130}, {0, -450}, "Done", 52, colors::buttonPrimary,
                      [startUp] { startUp->toggleSettings(); });
     window->setActive(false);

@@ -1,12 +1,12 @@
-// Reading the line-patterns switch from the store.
-#include "state/PatternKeys.h"
+// Reading the line-patterns switch, and the pattern of each list position.
+#include "puzzle/LinePatterns.h"
 
+#include "model/StoreMapping.h"
 #include "platform/lines.h"
-#include "platform/preferences.h"
+#include "state/GameStore.h"
 
 bool line_patterns::on() {
-    return cin::Preferences::GetInt(PrefKeys::kLinePatterns, PrefKeys::kLinePatternsWhenAbsent) !=
-           0;
+    return model::store::linePatterns(game_store::preferences());
 }
 
 int line_patterns::forColour(int colour) {

@@ -1,10 +1,11 @@
 // The board in play as JSON, and the checks that a stored board is one the game could have made.
-#include "puzzle/Board.h"
+#include "model/Board.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "state/PrefKeys.h"
+
+namespace model {
 
 using nlohmann::json;
 
@@ -13,14 +14,6 @@ namespace {
 // A 20 by 20 board takes about 2 KB; anything far larger is not one of ours.
 constexpr size_t kMaxJsonBytes = size_t{64} * 1024;
 constexpr int kMaxDepth = 4;
-
-// The side the game screen gives a board of this level type and practice progress.
-int32_t sideFor(const std::string& type, int32_t practiceLevel) {
-    static constexpr int32_t kSides[5] = {8, 10, 12, 15, 20};
-    const int index = PrefKeys::levelTypeIndex(type);
-    if (index < 0) return 8;
-    return practiceLevel <= 3 ? 6 : kSides[index];
-}
 
 // Why the run from `start` to `end`, `length` tiles long, is not a straight run on a board of
 // side `s` laid left to right, top to bottom or along a diagonal; empty when it is one.
@@ -141,7 +134,8 @@ std::optional<Board> Board::fromJson(std::string_view text, std::string& why) {
 }
 
 std::string Board::fault() const {
-    const int32_t expectedSide = sideFor(levelType, practiseLevel);
+    const LevelSpec spec = levelSpec(levelType, practiseLevel);
+    const int32_t expectedSide = spec.side;
     if (side != expectedSide)
         return "its side is " + std::to_string(side) + " where the level gives " +
                std::to_string(expectedSide);
@@ -150,9 +144,8 @@ std::string Board::fault() const {
                std::to_string(side * side) + " tiles";
     for (const char c : digits)
         if (c < '0' || c > '9') return "a tile holds something other than a digit";
-    const bool practice = practiseLevel <= 3;
-    const size_t expectedCount = practice ? 3 : 9;
-    const int32_t length = practice ? 5 : 6;
+    const size_t expectedCount = size_t(spec.numberCount);
+    const int32_t length = spec.runLength;
     if (numbers.size() != expectedCount)
         return "it hides " + std::to_string(numbers.size()) + " numbers instead of " +
                std::to_string(expectedCount);
@@ -169,16 +162,15 @@ std::string Board::fault() const {
     if (found != foundCount) return "its found count disagrees with its found numbers";
     if (foundCount >= int32_t(numbers.size())) return "it is already complete";
     if (!std::isfinite(secondsPlayed) || secondsPlayed < 0) return "its play time is not a time";
-    auto joins = [](const FoundLine& l, const HiddenNumber& h) {
-        return (l.from == h.start && l.to == h.end) || (l.from == h.end && l.to == h.start);
-    };
     for (const FoundLine& l : lines) {
         if (l.colour < 0 || size_t(l.colour) >= numbers.size() || l.name.empty())
             return "a found line has no colour or name";
         const HiddenNumber& coloured = numbers[size_t(l.colour)];
-        if (!coloured.found || !joins(l, coloured)) return "a line lies on no found number";
+        if (!coloured.found || !coloured.joinedBy(l.from, l.to)) return "a line lies on no found number";
     }
     // Clearing the lines leaves found numbers without one, but no find leaves two.
     if (lines.size() > size_t(foundCount)) return "it has more lines than finds";
     return {};
 }
+
+}  // namespace model

@@ -1,0 +1,85 @@
+// The board in play as a plain value: what it was made for, its digits, its hidden numbers with
+// what has been found, the lines finds left and the time played; made from a level spec and
+// random draws, played by selections from one tile to another, and kept as JSON between screens.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/LevelSpec.h"
+#include "model/RandomDraw.h"
+#include "model/Selection.h"
+
+namespace model {
+
+struct HiddenNumber {
+    std::string digits;  // read from the start tile to the end tile
+    int32_t start = 0;   // tile index: the top end, or the left end of a run across
+    int32_t end = 0;
+    bool found = false;
+
+    bool operator==(const HiddenNumber&) const = default;
+    // Whether a selection between tiles `a` and `b`, in either order, joins this number's ends.
+    bool joinedBy(int32_t a, int32_t b) const {
+        return (a == start && b == end) || (a == end && b == start);
+    }
+};
+
+// The line a find left on the board.
+struct FoundLine {
+    int32_t from = 0;  // the tiles the player's selection joined, in the order it was made
+    int32_t to = 0;
+    int32_t colour = 0;  // the list position whose line colour it took
+    std::string name;    // the line object's name
+
+    bool operator==(const FoundLine&) const = default;
+};
+
+struct Board {
+    std::string levelType;      // the level type the board was made for
+    int32_t practiseLevel = 0;  // the practice progress it was made at
+    int32_t side = 0;
+    std::string digits;  // one decimal digit per tile, in index order
+    std::vector<HiddenNumber> numbers;
+    std::vector<FoundLine> lines;
+    int32_t foundCount = 0;
+    double secondsPlayed = 0;  // time on screen with the window focused
+
+    bool operator==(const Board&) const = default;
+
+    // A new board for `levelType` at practice progress `practiseLevel`: every tile filled by the
+    // spec's digit rule, then the spec's count of random straight runs read off the tiles.
+    static Board make(const std::string& levelType, int32_t practiseLevel, RandomDraw& draw);
+
+    int32_t tileCount() const { return side * side; }
+    // The digit on tile `i`, or -1 off the board.
+    int32_t digitAt(int32_t i) const;
+    bool complete() const { return !numbers.empty() && foundCount >= int32_t(numbers.size()); }
+    // True when the board was made for this level type and practice progress.
+    bool madeFor(const std::string& type, int32_t practiceLevel) const {
+        return levelType == type && practiseLevel == practiceLevel;
+    }
+
+    // The player's selection from tile `from` to tile `to`: every listed number whose ends it
+    // joins is marked found, and the outcome says what the player is to see and hear.
+    SelectionOutcome select(int32_t from, int32_t to);
+    // The list position a hint shows: the first number not yet found.
+    std::optional<int32_t> hintTarget() const;
+    // The colour of the kept line that joins number `k`'s ends, or `k`'s own without one.
+    int32_t colourOfFind(int32_t k) const;
+    // A find's line stays on the board.
+    void keepLine(FoundLine line) { lines.push_back(std::move(line)); }
+    void clearLines() { lines.clear(); }
+
+    std::string toJson() const;
+    // The board written by toJson, checked to be one the game could have made and the player
+    // could have reached; nothing (and the reason in `why`) for anything else.
+    static std::optional<Board> fromJson(std::string_view json, std::string& why);
+    // Why the board is not a consistent board in play; empty when it is.
+    std::string fault() const;
+};
+
+}  // namespace model

@@ -1,0 +1,49 @@
+// The player's record of completed boards as a value: how many of each size, how fast, and the
+// streak of days with a completed board.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace model {
+
+class Statistics {
+  public:
+    // The board sides the game plays, the practice boards' 6 first.
+    static constexpr int32_t kSides[6] = {6, 8, 10, 12, 15, 20};
+
+    struct SizeRecord {
+        int32_t completed = 0;
+        double bestSeconds = 0;    // 0 when none is completed
+        double medianSeconds = 0;  // of every completed board of the size
+    };
+
+    // The record written by toJson; nothing (and the reason in `why`) for anything else.
+    static std::optional<Statistics> fromJson(std::string_view json, std::string& why);
+    std::string toJson() const;
+
+    // Counts one completed board of side `side` played for `seconds`, on day `today` (days since
+    // 1970-01-01). A side the game does not play counts towards the streak only.
+    void recordCompletion(int32_t side, double seconds, int32_t today);
+
+    SizeRecord size(int32_t side) const;
+    // Days in a row, up to today, with a completed board; a streak whose last day is yesterday
+    // still stands (today's board may yet come).
+    int32_t currentStreak(int32_t today) const;
+
+    bool operator==(const Statistics&) const = default;
+
+  private:
+    std::map<int32_t, std::vector<int64_t>> millis_;  // completion times per side
+    int32_t lastDay_ = 0;
+    int32_t streak_ = 0;
+};
+
+// "0:42", "12:05", "1:02:03".
+std::string formatDuration(double seconds);
+
+}  // namespace model

@@ -1,0 +1,50 @@
+// Every preference key of the game: the names under which progress, settings and choices are
+// stored. Stored files depend on these exact strings; renaming code never changes them.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace model::keys {
+
+// --- progress
+inline const std::string kPracticeLevels = "PractiseLevels";
+inline const std::string kLevelType = "LevelType";
+// The level counters of the five level types, in the order of kLevelTypes. (Boards completed of
+// a level type are stored under the level type's own name, "8x8" ...)
+inline const std::array<std::string, 5> kLevelCounters{"L8", "L10", "L12", "L15", "L20"};
+// The board in progress, as JSON.
+inline const std::string kBoardInProgress = "BoardInProgress";
+// The record of completed boards, as JSON.
+inline const std::string kBoardStatistics = "BoardStatistics";
+// Completed levels counted by the review prompt.
+inline const std::string kTimesLaunched = "timesLaunched";
+
+// --- settings
+inline const std::string kSound = "Sound";  // 0 = on, 1 = off
+// 1 (or absent): a drag's line runs straight through tile centres; 0: it follows the pointer.
+inline const std::string kSelectionSnap = "SelectionSnap";
+inline constexpr int kSelectionSnapWhenAbsent = 1;
+// 1: found lines and their list marks carry a pattern of their own; 0 (or absent): colour alone.
+inline const std::string kLinePatterns = "LinePatterns";
+inline constexpr int kLinePatternsWhenAbsent = 0;
+
+// --- wallpapers
+inline const std::string kToggleOn = "toggleOn";
+inline const std::string kBgTemp = "bgTemp";
+inline const std::string kSetStatus = "setstatus";
+inline const std::string kLockStatus = "lockStatus";
+inline const std::string kBtn = "Btn";
+inline const std::string kImgKey = "imgKey";
+// "lockbutton_" N, "AdLock" N and "lock" N: N in decimal, no leading zeros.
+inline std::string lockButtonKey(int n) {
+    return "lockbutton_" + std::to_string(n);
+}
+inline std::string adLockKey(int n) {
+    return "AdLock" + std::to_string(n);
+}
+inline std::string lockKey(int n) {
+    return "lock" + std::to_string(n);
+}
+
+}  // namespace model::keys

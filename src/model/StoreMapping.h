@@ -1,0 +1,64 @@
+// The one mapping between the model's values and the preference store: which key holds what,
+// with which value when absent, and which keys a change writes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "model/Board.h"
+#include "model/KeyValueStore.h"
+#include "model/Progress.h"
+#include "model/Statistics.h"
+#include "model/Unlocks.h"
+
+namespace model::store {
+
+// --- progress
+// The first game screen starts the practice boards: practice board 1 when nothing is stored.
+void startPractice(KeyValueStore& s);
+Progress readProgress(const KeyValueStore& s);
+// Progress::chosenCounter of the stored progress, reading only the two keys it needs (the game
+// screen's level label reads it every frame).
+int32_t chosenCounter(const KeyValueStore& s);
+// The completing find of a board: the progress read from the store moves on (see
+// Progress::completeBoard), and "PractiseLevels" and the counters it set are written.
+Progress completeBoard(KeyValueStore& s);
+// A moment later: one more board completed under the chosen level type's own name.
+void countCompletedBoard(KeyValueStore& s);
+// Chooses the level type of the next game screen.
+void chooseLevelType(KeyValueStore& s, const std::string& type);
+
+// --- the board in progress
+// The stored board, if one is stored and readable; `why` says why a stored one was not.
+std::optional<Board> readBoardInProgress(const KeyValueStore& s, std::string& why);
+void keepBoardInProgress(KeyValueStore& s, const Board& b);
+void dropBoardInProgress(KeyValueStore& s);
+
+// --- settings
+bool soundOn(const KeyValueStore& s);
+// The sound switch's first screen stores sound on when nothing is stored.
+void startSound(KeyValueStore& s);
+void setSoundOn(KeyValueStore& s, bool on);
+bool straightSelection(const KeyValueStore& s);
+bool linePatterns(const KeyValueStore& s);
+
+// --- the review prompt
+// One more completed level counted for the review prompt (wrapping around, never overflowing);
+// returns the new count.
+int32_t countLevelForReview(KeyValueStore& s);
+
+// --- statistics
+// The stored record, empty when none is stored; an unreadable one reads as empty, and `why`
+// says why.
+Statistics readStatistics(const KeyValueStore& s, std::string& why);
+void writeStatistics(KeyValueStore& s, const Statistics& stats);
+
+// --- wallpaper unlocks
+WallpaperUnlocks readUnlocks(const KeyValueStore& s);
+// Stores the unlock of wallpaper `n` of the twenty-wallpaper set ("lockbutton_N" = 1).
+void storeBackgroundUnlock(KeyValueStore& s, int n);
+// Stores the unlock of wallpaper `n` of the gallery ("AdLockN" = 1).
+void storeGalleryUnlock(KeyValueStore& s, int n);
+
+}  // namespace model::store
