@@ -1,23 +1,21 @@
 // Reading the five level counters and writing them into their labels.
 #include "menus/LevelCounterLabels.h"
 
-#include "platform/preferences.h"
+#include "model/StoreMapping.h"
+#include "state/GameStore.h"
 
 namespace {
-std::string counter(const char* key) {
-    return std::to_string(cin::Preferences::GetInt(key, 1));
-}
 void show(const cin::Ref<cin::Text>& label, const std::string& text) {
     if (cin::Text* t = label.get()) t->text = text;
 }
 }  // namespace
 
 void LevelCounterLabels::onCreate() {
-    currentLevel8x8 = counter("L8");
-    currentLevel10x10 = counter("L10");
-    currentLevel12x12 = counter("L12");
-    currentLevel15x15 = counter("L15");
-    currentLevel20x20 = counter("L20");
+    const model::Progress progress = model::store::readProgress(game_store::preferences());
+    std::string* captions[] = {&currentLevel8x8, &currentLevel10x10, &currentLevel12x12,
+                               &currentLevel15x15, &currentLevel20x20};
+    for (size_t i = 0; i < progress.levelCounters.size(); ++i)
+        *captions[i] = std::to_string(progress.levelCounters[i]);
 }
 
 void LevelCounterLabels::onStart() {

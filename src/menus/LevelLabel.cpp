@@ -1,8 +1,9 @@
 // The level label of the game screen.
 #include "menus/LevelLabel.h"
 
-#include "platform/preferences.h"
+#include "model/StoreMapping.h"
 #include "platform/scene.h"
+#include "state/GameStore.h"
 
 cin::Ref<LevelLabel> LevelLabel::current;
 
@@ -21,13 +22,7 @@ void LevelLabel::onUpdate() {
 }
 
 void LevelLabel::readLevel() {
-    const std::string type = cin::Preferences::GetString("LevelType");
-    const char* key = type == "8x8"     ? "L8"
-                      : type == "10x10" ? "L10"
-                      : type == "12x12" ? "L12"
-                      : type == "15x15" ? "L15"
-                                        : "L20";
-    levelCaption = std::to_string(cin::Preferences::GetInt(key, 1));
+    levelCaption = std::to_string(model::store::chosenCounter(game_store::preferences()));
 }
 
 void LevelLabel::showLevel() {

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "model/StoreMapping.h"
 #include "platform/log.h"
-#include "platform/preferences.h"
 #include "platform/scene.h"
+#include "state/GameStore.h"
 
 cin::Ref<ReviewPrompt> ReviewPrompt::current;
 
@@ -15,11 +16,8 @@ void ReviewPrompt::onStart() {
 }
 
 void ReviewPrompt::countCompletedLevel() {
-    // The stored count is outside input: add with wrap-around, never overflow.
-    const auto stored = uint32_t(cin::Preferences::GetInt("timesLaunched", 0));
-    const auto n = int32_t(stored + 1u);
+    const int32_t n = model::store::countLevelForReview(game_store::preferences());
     launchCount = n;
-    cin::Preferences::SetInt("timesLaunched", n);
     cin::log::write("the app has been launched" + std::to_string(n) + "times");
     if (uint32_t(n) - 1u > 2u) return;
     startRoutine(runReviewFlow());

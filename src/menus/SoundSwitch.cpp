@@ -1,19 +1,20 @@
 // The sound switch.
 #include "menus/SoundSwitch.h"
 
+#include "model/StoreMapping.h"
 #include "platform/audio.h"
 #include "platform/log.h"
 #include "platform/object.h"
-#include "platform/preferences.h"
 #include "platform/scene.h"
+#include "state/GameStore.h"
 
 void SoundSwitch::onCreate() {
-    if (!cin::Preferences::HasKey("Sound")) cin::Preferences::SetInt("Sound", 0);
+    model::store::startSound(game_store::preferences());
 }
 
 void SoundSwitch::onStart() {
     musicPlayer = cin::scene::findWithTag("Audio");
-    const bool off = cin::Preferences::GetInt("Sound", 0) != 0;
+    const bool off = !model::store::soundOn(game_store::preferences());
     if (cin::Toggle* on = onToggle.get()) on->setIsOn(!off);
     if (cin::Toggle* o = offToggle.get()) o->setIsOn(off);
 }
@@ -23,7 +24,7 @@ void SoundSwitch::turnSoundOn() {
     // Starting music that already plays would restart it; it just keeps playing.
     if (cin::Object* o = musicPlayer.get())
         if (auto* src = o->get<cin::AudioSource>(); src && !src->isPlaying()) src->play();
-    cin::Preferences::SetInt("Sound", 0);
+    model::store::setSoundOn(game_store::preferences(), true);
     cin::log::write("playing");
 }
 
@@ -31,6 +32,6 @@ void SoundSwitch::turnSoundOff() {
     if (!offToggle || !offToggle->isOn()) return;
     if (cin::Object* o = musicPlayer.get())
         if (auto* src = o->get<cin::AudioSource>()) src->pause();
-    cin::Preferences::SetInt("Sound", 1);
+    model::store::setSoundOn(game_store::preferences(), false);
     cin::log::write("not playing");
 }

@@ -3,21 +3,28 @@
 
 #include <string>
 
-#include "menus/BoardStatistics.h"
+#include "model/StoreMapping.h"
 #include "platform/calendar.h"
+#include "platform/log.h"
+#include "state/GameStore.h"
 
 void StatisticsPanel::onStart() {
     if (cin::Object* p = panel.get()) p->setActive(false);
 }
 
 void StatisticsPanel::open() {
-    const BoardStatistics stats = BoardStatistics::load();
+    std::string why;
+    const model::Statistics stats = model::store::readStatistics(game_store::preferences(), why);
+    if (!why.empty())
+        cin::log::write("BoardStatistics: the stored record is unreadable; counting starts anew");
     for (size_t row = 0; row < completed.size(); ++row) {
-        const BoardStatistics::SizeRecord r = stats.size(BoardStatistics::kSides[row]);
+        const model::Statistics::SizeRecord r = stats.size(model::Statistics::kSides[row]);
         const bool any = r.completed > 0;
         if (cin::Text* t = completed[row].get()) t->text = std::to_string(r.completed);
-        if (cin::Text* t = best[row].get()) t->text = any ? formatDuration(r.bestSeconds) : "–";
-        if (cin::Text* t = median[row].get()) t->text = any ? formatDuration(r.medianSeconds) : "–";
+        if (cin::Text* t = best[row].get())
+            t->text = any ? model::formatDuration(r.bestSeconds) : "–";
+        if (cin::Text* t = median[row].get())
+            t->text = any ? model::formatDuration(r.medianSeconds) : "–";
     }
     if (cin::Text* t = streak.get()) {
         const int32_t days = stats.currentStreak(cin::calendar::today());

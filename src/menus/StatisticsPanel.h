@@ -11,7 +11,7 @@
 
 class StatisticsPanel : public cin::Behaviour {
   public:
-    // --- set by the screen layout; one row per board side of BoardStatistics::kSides
+    // --- set by the screen layout; one row per board side of model::Statistics::kSides
     cin::ObjectRef panel;
     std::array<cin::Ref<cin::Text>, 6> completed;
     std::array<cin::Ref<cin::Text>, 6> best;

@@ -1,10 +1,10 @@
 // A settings switch shows the stored choice and stores the player's.
 #include "menus/StoredSwitch.h"
 
-#include "platform/preferences.h"
+#include "state/GameStore.h"
 
 void StoredSwitch::onStart() {
-    const bool isOn = cin::Preferences::GetInt(key, whenAbsent) != 0;
+    const bool isOn = game_store::preferences().getInt(key, whenAbsent) != 0;
     showing_ = true;
     if (cin::Toggle* t = on.get()) t->setIsOn(isOn);
     if (cin::Toggle* t = off.get()) t->setIsOn(!isOn);
@@ -13,10 +13,10 @@ void StoredSwitch::onStart() {
 
 void StoredSwitch::switchedOn() {
     if (showing_ || !on || !on->isOn()) return;
-    cin::Preferences::SetInt(key, 1);
+    game_store::preferences().setInt(key, 1);
 }
 
 void StoredSwitch::switchedOff() {
     if (showing_ || !off || !off->isOn()) return;
-    cin::Preferences::SetInt(key, 0);
+    game_store::preferences().setInt(key, 0);
 }

@@ -1,0 +1,329 @@
+// The store mapping against an in-memory store: which keys each change writes, what absent keys
+// read as, and the stored board and record read back.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "model/StoreKeys.h"
+#include "model/StoreMapping.h"
+
+namespace model {
+namespace {
+
+// Integers and strings by exact key, as the game's preference store keeps them.
+class MemoryStore final : public KeyValueStore {
+  public:
+    using Value = std::variant<int32_t, std::string>;
+    using Contents = std::map<std::string, Value>;
+
+    MemoryStore() = default;
+    explicit MemoryStore(Contents c) : contents(std::move(c)) {}
+
+    bool has(const std::string& key) const override { return contents.count(key) > 0; }
+    int32_t getInt(const std::string& key, int32_t absent) const override {
+        const auto it = contents.find(key);
+        const auto* v = it == contents.end() ? nullptr : std::get_if<int32_t>(&it->second);
+        return v ? *v : absent;
+    }
+    std::string getString(const std::string& key) const override {
+        const auto it = contents.find(key);
+        const auto* v = it == contents.end() ? nullptr : std::get_if<std::string>(&it->second);
+        return v ? *v : std::string();
+    }
+    void setInt(const std::string& key, int32_t value) override { contents[key] = value; }
+    void setString(const std::string& key, const std::string& value) override {
+        contents[key] = value;
+    }
+    void remove(const std::string& key) override { contents.erase(key); }
+
+    Contents contents;
+};
+
+using Contents = MemoryStore::Contents;
+
+// Each draw the next of a fixed sequence, so a board comes out the same every run.
+class SteppingDraw final : public RandomDraw {
+  public:
+    int32_t range(int32_t a, int32_t b) override {
+        if (b <= a) return a;
+        state_ = state_ * 1103515245u + 12345u;
+        return a + int32_t((state_ >> 8) % uint32_t(b - a));
+    }
+
+  private:
+    uint32_t state_ = 7;
+};
+
+TEST(StoreMapping, AnEmptyStoreReadsAsAFreshStartAndReadingWritesNothing) {
+    const MemoryStore s;
+    const Progress p = store::readProgress(s);
+    EXPECT_EQ(p.practiseLevels, 0);
+    EXPECT_EQ(p.levelType, "");
+    EXPECT_EQ(p.levelCounters, (std::array<int32_t, 5>{1, 1, 1, 1, 1}));
+    EXPECT_EQ(p.boardsCompletedOfType, 0);
+    EXPECT_EQ(store::chosenCounter(s), 1);
+    EXPECT_TRUE(store::soundOn(s));
+    EXPECT_TRUE(store::straightSelection(s));
+    EXPECT_FALSE(store::linePatterns(s));
+    std::string why = "left over";
+    EXPECT_FALSE(store::readBoardInProgress(s, why));
+    EXPECT_EQ(why, "");
+    why = "left over";
+    EXPECT_EQ(store::readStatistics(s, why), Statistics{});
+    EXPECT_EQ(why, "");
+    EXPECT_TRUE(s.contents.empty());
+}
+
+TEST(StoreMapping, ProgressReadsTheChosenTypesOwnCount) {
+    const MemoryStore s(Contents{{"PractiseLevels", 6},
+                                 {"LevelType", std::string("15x15")},
+                                 {"L8", 4},
+                                 {"L15", 9},
+                                 {"15x15", 8},
+                                 {"8x8", 3}});
+    const Progress p = store::readProgress(s);
+    EXPECT_EQ(p.practiseLevels, 6);
+    EXPECT_EQ(p.levelType, "15x15");
+    EXPECT_EQ(p.levelCounters, (std::array<int32_t, 5>{4, 1, 1, 9, 1}));
+    EXPECT_EQ(p.boardsCompletedOfType, 8);
+    EXPECT_EQ(p.levelShown(), 9);
+    EXPECT_EQ(store::chosenCounter(s), p.chosenCounter());
+}
+
+TEST(StoreMapping, ChosenCounterReadsLikeTheProgress) {
+    for (const char* type : {"8x8", "10x10", "12x12", "15x15", "20x20", "9x9", ""}) {
+        SCOPED_TRACE(type);
+        MemoryStore s(Contents{{"L8", 2}, {"L10", 3}, {"L12", 4}, {"L15", 5}, {"L20", 6}});
+        if (*type) store::chooseLevelType(s, type);
+        EXPECT_EQ(store::chosenCounter(s), store::readProgress(s).chosenCounter());
+    }
+}
+
+TEST(StoreMapping, FirstScreensStartPracticeAndSoundOnlyWhenNothingIsStored) {
+    MemoryStore fresh;
+    store::startPractice(fresh);
+    store::startSound(fresh);
+    EXPECT_EQ(fresh.contents, (Contents{{"PractiseLevels", 1}, {"Sound", 0}}));
+
+    MemoryStore played(Contents{{"PractiseLevels", 7}, {"Sound", 1}});
+    store::startPractice(played);
+    store::startSound(played);
+    EXPECT_EQ(played.contents, (Contents{{"PractiseLevels", 7}, {"Sound", 1}}));
+}
+
+// The completing find: "PractiseLevels" and exactly the counters the board set are written; the
+// count under the type's name waits for countCompletedBoard.
+TEST(StoreMapping, ACompletedBoardWritesItsKeys) {
+    struct Case {
+        const char* what;
+        Contents before;
+        Contents after;
+    };
+    const std::vector<Case> cases{
+        {"practice level 1: all five counters",
+         {{"PractiseLevels", 1}, {"LevelType", std::string("8x8")}},
+         {{"PractiseLevels", 2},
+          {"LevelType", std::string("8x8")},
+          {"L8", 2},
+          {"L10", 2},
+          {"L12", 2},
+          {"L15", 2},
+          {"L20", 2}}},
+        {"practice level 3 with 12x12",
+         {{"PractiseLevels", 3},
+          {"LevelType", std::string("12x12")},
+          {"L8", 3},
+          {"L10", 3},
+          {"L12", 3},
+          {"L15", 3},
+          {"L20", 3},
+          {"12x12", 2}},
+         {{"PractiseLevels", 4},
+          {"LevelType", std::string("12x12")},
+          {"L8", 3},
+          {"L10", 3},
+          {"L12", 4},
+          {"L15", 3},
+          {"L20", 3},
+          {"12x12", 2}}},
+        {"after practice: the chosen counter alone, from 1 when absent",
+         {{"PractiseLevels", 4}, {"LevelType", std::string("10x10")}},
+         {{"PractiseLevels", 5}, {"LevelType", std::string("10x10")}, {"L10", 2}}},
+        {"after practice, an unknown type raises L20",
+         {{"PractiseLevels", 8}, {"LevelType", std::string("30x30")}, {"L20", 5}},
+         {{"PractiseLevels", 9}, {"LevelType", std::string("30x30")}, {"L20", 6}}},
+        {"after practice with no type stored: L20",
+         {{"PractiseLevels", 4}},
+         {{"PractiseLevels", 5}, {"L20", 2}}},
+        {"during practice an unknown type writes no counter",
+         {{"PractiseLevels", 2}, {"LevelType", std::string("Random")}},
+         {{"PractiseLevels", 3}, {"LevelType", std::string("Random")}}},
+        {"no practice progress stored",
+         {{"LevelType", std::string("20x20")}},
+         {{"PractiseLevels", 1},
+          {"LevelType", std::string("20x20")},
+          {"L8", 1},
+          {"L10", 1},
+          {"L12", 1},
+          {"L15", 1},
+          {"L20", 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryStore s(c.before);
+        const Progress p = store::completeBoard(s);
+        EXPECT_EQ(s.contents, c.after);
+        EXPECT_EQ(p, store::readProgress(s));
+    }
+}
+
+TEST(StoreMapping, TheCompletedBoardIsCountedUnderTheLevelTypesOwnName) {
+    struct Case {
+        Contents before;
+        Contents after;
+    };
+    const std::vector<Case> cases{
+        {{{"LevelType", std::string("8x8")}}, {{"LevelType", std::string("8x8")}, {"8x8", 1}}},
+        {{{"LevelType", std::string("20x20")}, {"20x20", 41}},
+         {{"LevelType", std::string("20x20")}, {"20x20", 42}}},
+        // Whatever text the type is, even one that names another key or none at all.
+        {{{"LevelType", std::string("L8")}, {"L8", 3}},
+         {{"LevelType", std::string("L8")}, {"L8", 4}}},
+        {{}, {{"", 1}}},
+        {{{"LevelType", std::string("12x12")}, {"12x12", INT32_MAX}},
+         {{"LevelType", std::string("12x12")}, {"12x12", INT32_MIN}}},
+    };
+    for (const Case& c : cases) {
+        MemoryStore s(c.before);
+        store::countCompletedBoard(s);
+        EXPECT_EQ(s.contents, c.after);
+    }
+}
+
+// Three practice boards and the first real one, as the store shows them after each board.
+TEST(StoreMapping, TheStoreThroughThePracticeBoards) {
+    MemoryStore s;
+    store::startPractice(s);
+    store::chooseLevelType(s, "8x8");
+    const auto counters = [](int32_t l8, int32_t others) {
+        return Contents{
+            {"L8", l8}, {"L10", others}, {"L12", others}, {"L15", others}, {"L20", others}};
+    };
+    struct Row {
+        int32_t practiseLevels;
+        Contents counters;
+        int32_t count;
+    };
+    const std::vector<Row> rows{{2, counters(2, 2), 1},
+                                {3, counters(3, 3), 2},
+                                {4, counters(4, 3), 3},
+                                {5, counters(5, 3), 4}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.practiseLevels);
+        store::completeBoard(s);
+        store::countCompletedBoard(s);
+        Contents expected = r.counters;
+        expected["PractiseLevels"] = r.practiseLevels;
+        expected["LevelType"] = std::string("8x8");
+        expected["8x8"] = r.count;
+        EXPECT_EQ(s.contents, expected);
+    }
+}
+
+TEST(StoreMapping, Settings) {
+    struct Case {
+        Contents stored;
+        bool sound, straight, patterns;
+    };
+    const std::vector<Case> cases{
+        {{}, true, true, false},
+        {{{"Sound", 0}, {"SelectionSnap", 1}, {"LinePatterns", 1}}, true, true, true},
+        {{{"Sound", 1}, {"SelectionSnap", 0}, {"LinePatterns", 0}}, false, false, false},
+        {{{"Sound", 2}, {"SelectionSnap", -3}, {"LinePatterns", 7}}, false, true, true},
+    };
+    for (const Case& c : cases) {
+        const MemoryStore s(c.stored);
+        EXPECT_EQ(store::soundOn(s), c.sound);
+        EXPECT_EQ(store::straightSelection(s), c.straight);
+        EXPECT_EQ(store::linePatterns(s), c.patterns);
+    }
+    MemoryStore s;
+    store::setSoundOn(s, false);
+    EXPECT_EQ(s.contents, (Contents{{"Sound", 1}}));
+    store::setSoundOn(s, true);
+    EXPECT_EQ(s.contents, (Contents{{"Sound", 0}}));
+}
+
+TEST(StoreMapping, TheReviewPromptsCountWrapsAround) {
+    const std::vector<std::pair<Contents, int32_t>> cases{
+        {{}, 1},
+        {{{"timesLaunched", 3}}, 4},
+        {{{"timesLaunched", -1}}, 0},
+        {{{"timesLaunched", INT32_MAX}}, INT32_MIN}};
+    for (const auto& [before, n] : cases) {
+        MemoryStore s(before);
+        EXPECT_EQ(store::countLevelForReview(s), n);
+        EXPECT_EQ(s.contents, (Contents{{"timesLaunched", n}}));
+    }
+}
+
+TEST(StoreMapping, TheRecordOfCompletedBoards) {
+    Statistics stats;
+    stats.recordCompletion(10, 31.5, 19000);
+    MemoryStore s;
+    store::writeStatistics(s, stats);
+    EXPECT_EQ(s.contents,
+              (Contents{{"BoardStatistics",
+                         std::string(R"({"lastDay":19000,"streak":1,"times":{"10":[31500]}})")}}));
+    std::string why;
+    EXPECT_EQ(store::readStatistics(s, why), stats);
+    EXPECT_EQ(why, "");
+
+    // An unreadable record reads as empty and says why; it stays stored until the next write.
+    s.setString("BoardStatistics", R"({"times": {"8": ["fast"]}})");
+    EXPECT_EQ(store::readStatistics(s, why), Statistics{});
+    EXPECT_NE(why, "");
+    EXPECT_EQ(s.getString("BoardStatistics"), R"({"times": {"8": ["fast"]}})");
+    // An integer under the key is no record either.
+    s.setInt("BoardStatistics", 5);
+    EXPECT_EQ(store::readStatistics(s, why), Statistics{});
+    EXPECT_NE(why, "");
+}
+
+TEST(StoreMapping, TheBoardInProgressIsKeptReadBackAndDropped) {
+    SteppingDraw draw;
+    Board b = Board::make("10x10", 5, draw);
+    ASSERT_FALSE(b.numbers.empty());
+    const HiddenNumber first = b.numbers.front();
+    b.select(first.end, first.start);
+    b.secondsPlayed = 12.25;
+
+    MemoryStore s(Contents{{"LevelType", std::string("10x10")}});
+    store::keepBoardInProgress(s, b);
+    EXPECT_EQ(s.contents.size(), 2u);
+    EXPECT_EQ(s.getString("BoardInProgress"), b.toJson());
+    std::string why;
+    const std::optional<Board> back = store::readBoardInProgress(s, why);
+    ASSERT_TRUE(back) << why;
+    EXPECT_EQ(*back, b);
+    EXPECT_EQ(why, "");
+
+    s.setString("BoardInProgress", "{\"side\": 10}");
+    EXPECT_FALSE(store::readBoardInProgress(s, why));
+    EXPECT_NE(why, "");
+    // A readable read afterwards says nothing went wrong.
+    store::keepBoardInProgress(s, b);
+    ASSERT_TRUE(store::readBoardInProgress(s, why));
+    EXPECT_EQ(why, "");
+
+    store::dropBoardInProgress(s);
+    EXPECT_EQ(s.contents, (Contents{{"LevelType", std::string("10x10")}}));
+    store::dropBoardInProgress(s);
+    EXPECT_EQ(s.contents.size(), 1u);
+}
+
+}  // namespace
+}  // namespace model
