@@ -1,14 +1,13 @@
-// The advert manager: start-up, show requests, the SDK's six events and the reward dispatch.
+// The advert manager: start-up, show requests, the SDK's six events and the reward's return to
+// its requester.
 #include "ads/AdManager.h"
 
 #include <charconv>
 #include <string>
+#include <utility>
 
-#include "ads/GalleryLocks.h"
-#include "ads/WallpaperUnlocker.h"
 #include "platform/log.h"
 #include "platform/scene.h"
-#include "puzzle/GameManager.h"
 #include "settings.h"
 
 namespace {
@@ -64,30 +63,21 @@ cin::AdRequest AdManager::makeAdRequest() {
         .Build();
 }
 
-bool AdManager::showIfLoaded(int32_t purpose) {
-    if (!rewardedAd || !rewardedAd->IsLoaded()) return false;
-    adPurpose = purpose;
-    rewardedAd->Show();
-    return true;
+void AdManager::showRewardedAdvert(AdvertPurpose purpose, std::function<void()> onReward,
+                                   const std::function<void()>& onNoAdvert) {
+    if (rewardedAd && rewardedAd->IsLoaded()) {
+        adPurpose = static_cast<int32_t>(purpose);
+        onReward_ = std::move(onReward);
+        rewardedAd->Show();
+        return;
+    }
+    showNoAdPopUp();
+    if (onNoAdvert) onNoAdvert();
 }
 
 void AdManager::showNoAdPopUp() {
     cin::log::write("Rewarded ad is not ready yet");
     if (cin::Object* popup = noAdPopUp.get()) popup->setActive(true);
-}
-
-void AdManager::showHintAdvert() {
-    if (showIfLoaded(1)) return;
-    showNoAdPopUp();
-    // A request that finds no advert forgets the pending gallery wallpapers, as Shop does for
-    // the lock buttons; the hint flag stays set for a later hint.
-    GalleryLocks::dropPending();
-}
-
-void AdManager::showWallpaperAdvert() {
-    if (showIfLoaded(2)) return;
-    showNoAdPopUp();
-    if (WallpaperUnlocker* unlocker = WallpaperUnlocker::current.get()) unlocker->dropPending();
 }
 
 void AdManager::onAdLoaded(cin::RewardedAd*, const cin::EventArgs&) {
@@ -109,20 +99,8 @@ void AdManager::onAdFailedToShow(cin::RewardedAd*, const cin::AdErrorEventArgs& 
 void AdManager::onRewardEarned(cin::RewardedAd*, const cin::Reward& args) {
     cin::log::write("HandleRewardedAdRewarded event received for " + numberText(args.Amount) + " " +
                     args.Type);
-    if (adPurpose != 1) {
-        if (WallpaperUnlocker* unlocker = WallpaperUnlocker::current.get())
-            unlocker->storePendingUnlocks();
-        return;
-    }
-    if (GameManager* game = gameManager.get()) {
-        if (!GameManager::hintAdvertPending) return;
-        game->showHint();
-        GameManager::hintAdvertPending = false;
-        return;
-    }
-    // No game screen here: a hint-purpose advert off the game screen was asked for by the
-    // gallery, whose pending wallpapers take the reward; a pending hint waits for a later one.
-    GalleryLocks::rewardPending();
+    // A copy: the handler may ask for the next advert, which replaces the kept one.
+    if (const std::function<void()> reward = onReward_) reward();
 }
 
 void AdManager::onAdClosed(cin::RewardedAd*, const cin::EventArgs&) {

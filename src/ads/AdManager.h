@@ -1,8 +1,9 @@
 // The advert manager: the only class that talks to the advertising SDK. It loads one rewarded
-// advert, shows it for a hint or a wallpaper unlock, and routes the earned reward by purpose.
+// advert, shows it at a caller's request and hands the earned reward to that caller.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/ads.h"
@@ -10,29 +11,35 @@
 #include "platform/object.h"
 #include "platform/ref.h"
 
-class GameManager;
+// What a show request is for; the number is the one `AdManager::adPurpose` records.
+enum class AdvertPurpose : int32_t { Hint = 1, Wallpaper = 2 };
 
 class AdManager : public cin::Behaviour {
   public:
     // The advert loading, loaded or showing; replaced after every close.
     std::shared_ptr<cin::RewardedAd> rewardedAd;
-    // Purpose of the latest show request: 1 = hint, 2 = wallpaper unlock, 0 before the first.
+    // Purpose of the latest request that found an advert: 1 = hint, 2 = wallpaper unlock, 0
+    // before the first.
     int32_t adPurpose = 0;
     // --- set by the screen layout
-    cin::Ref<GameManager> gameManager;
     cin::ObjectRef noAdPopUp;
 
-    // The screen's registered manager.
+    // The screen's first manager. A screen keeps a single manager: a later one removes its own
+    // object while this one lives, and nothing else can tell it that another one came first.
     static cin::Ref<AdManager> current;
-    // The live advert manager, looked up when the cache is absent.
+    // The live advert manager, looked up when the cache is absent. The game screen's hint
+    // control asks through it: its controller is made without a reference to the manager, and
+    // a hint asked for on a screen without one waits for a later screen's manager.
     static AdManager* instance();
 
     void onStart() override;
 
-    // Shows the rewarded advert for a hint.
-    void showHintAdvert();
-    // Shows the rewarded advert for a wallpaper unlock.
-    void showWallpaperAdvert();
+    // Shows the rewarded advert for `purpose`. When the player earns its reward, `onReward` of
+    // the latest request that found an advert runs; when no advert is loaded, the not-ready
+    // notice shows and `onNoAdvert` runs instead. The handlers hold weak references to their
+    // requesters, so a reward that outlives its requester does nothing.
+    void showRewardedAdvert(AdvertPurpose purpose, std::function<void()> onReward,
+                            const std::function<void()>& onNoAdvert = {});
     void loadRewardedAd();
 
     void onAdLoaded(cin::RewardedAd* sender, const cin::EventArgs& args);
@@ -44,8 +51,10 @@ class AdManager : public cin::Behaviour {
 
   private:
     static cin::Ref<AdManager> instance_;
+    // What the latest request that found an advert does with the reward; kept, as its purpose
+    // is, until a later request finds an advert.
+    std::function<void()> onReward_;
 
     static cin::AdRequest makeAdRequest();
-    bool showIfLoaded(int32_t purpose);
     void showNoAdPopUp();
 };

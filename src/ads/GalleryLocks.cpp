@@ -5,19 +5,15 @@
 #include <string>
 
 #include "ads/AdManager.h"
+#include "model/StoreMapping.h"
 #include "platform/log.h"
-#include "platform/preferences.h"
 #include "platform/scene.h"
-#include "wallpapers/WallpaperKeys.h"
+#include "state/GameStore.h"
 
 namespace {
-const std::array<std::string, 16>& keys() {
-    static const auto k = wallpaper_keys::numbered<16>("AdLock");
-    return k;
-}
 using Handler = void (GalleryLocks::*)();
-// Ad_Reward1 … Ad_Reward16, for the reward route.
-constexpr std::array<Handler, 16> kRewards{
+// unlockWallpaper1 … unlockWallpaper16, through which a reward reaches wallpaper N.
+constexpr std::array<Handler, model::kGalleryCount> kRewards{
     &GalleryLocks::unlockWallpaper1,  &GalleryLocks::unlockWallpaper2,
     &GalleryLocks::unlockWallpaper3,  &GalleryLocks::unlockWallpaper4,
     &GalleryLocks::unlockWallpaper5,  &GalleryLocks::unlockWallpaper6,
@@ -29,14 +25,12 @@ constexpr std::array<Handler, 16> kRewards{
 };
 }  // namespace
 
-std::array<bool, 16> GalleryLocks::pending{};
-
 void GalleryLocks::onStart() {
-    pending.fill(false);
-    for (int n = 1; n <= 16; ++n) {
-        if (cin::Preferences::GetInt(keys()[n - 1], 0) == 1) {
-            if (cin::Object* lock = locks[n - 1].get()) cin::scene::destroy(lock);
-            if (cin::Object* toggle = toggles[n - 1].get()) toggle->setActive(true);
+    const model::WallpaperUnlocks unlocks = model::store::readUnlocks(game_store::preferences());
+    for (int n = 1; n <= model::kGalleryCount; ++n) {
+        if (unlocks.gallery[size_t(n - 1)]) {
+            if (cin::Object* lock = locks[size_t(n - 1)].get()) cin::scene::destroy(lock);
+            if (cin::Object* toggle = toggles[size_t(n - 1)].get()) toggle->setActive(true);
         } else if (n == 1) {
             cin::log::write("image 1 to be unlocked");
         } else {
@@ -46,26 +40,27 @@ void GalleryLocks::onStart() {
 }
 
 void GalleryLocks::play(int n) {
-    pending[n - 1] = true;
-    if (AdManager* manager = adManager.get()) manager->showHintAdvert();
+    pending.ask(n);
+    AdManager* manager = adManager.get();
+    if (!manager) return;
+    // The gallery's adverts are hint-purpose requests whose reward comes back here.
+    const cin::Ref<GalleryLocks> self(this);
+    manager->showRewardedAdvert(
+        AdvertPurpose::Hint,
+        [self] {
+            if (GalleryLocks* gallery = self.get()) gallery->rewardPending();
+        },
+        [self] {
+            if (GalleryLocks* gallery = self.get()) gallery->dropPending();
+        });
 }
 
 void GalleryLocks::reward(int n) {
-    cin::Preferences::SetInt(keys()[n - 1], 1);
-    if (cin::Object* lock = locks[n - 1].get()) cin::scene::destroy(lock);
-    if (cin::Object* toggle = toggles[n - 1].get()) toggle->setActive(true);
+    model::store::storeGalleryUnlock(game_store::preferences(), n);
+    if (cin::Object* lock = locks[size_t(n - 1)].get()) cin::scene::destroy(lock);
+    if (cin::Object* toggle = toggles[size_t(n - 1)].get()) toggle->setActive(true);
 }
 
 void GalleryLocks::rewardPending() {
-    GalleryLocks* gallery = cin::scene::findFirst<GalleryLocks>();
-    if (!gallery) return;
-    for (int n = 1; n <= 16; ++n) {
-        if (!pending[n - 1]) continue;
-        pending[n - 1] = false;
-        (gallery->*kRewards[n - 1])();
-    }
-}
-
-void GalleryLocks::dropPending() {
-    pending.fill(false);
+    for (int n : pending.take()) (this->*kRewards[size_t(n - 1)])();
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "model/Unlocks.h"
 #include "platform/behaviour.h"
 #include "platform/object.h"
 #include "platform/ref.h"
@@ -15,12 +16,12 @@ class GalleryLocks : public cin::Behaviour {
     // --- set by the screen layout
     cin::Ref<AdManager> adManager;
     // Wallpaper N's lock object and toggle object at index N - 1.
-    std::array<cin::ObjectRef, 16> locks;
-    std::array<cin::ObjectRef, 16> toggles;
+    std::array<cin::ObjectRef, model::kGalleryCount> locks;
+    std::array<cin::ObjectRef, model::kGalleryCount> toggles;
 
-    // Wallpapers whose advert has been asked for and whose reward has not come yet,
-    // at index N - 1. Forgotten when the gallery opens again.
-    static std::array<bool, 16> pending;
+    // Wallpapers whose advert has been asked for and whose reward has not come yet. They live
+    // with the gallery, so they are forgotten when the gallery opens again.
+    model::PendingUnlocks<model::kGalleryCount> pending;
 
     void onStart() override;
 
@@ -60,10 +61,10 @@ class GalleryLocks : public cin::Behaviour {
     void unlockWallpaper15() { reward(15); }
     void unlockWallpaper16() { reward(16); }
 
-    // Hands an earned reward to every pending wallpaper of the live gallery.
-    static void rewardPending();
+    // Hands an earned reward to every pending wallpaper: each is stored and shown unlocked.
+    void rewardPending();
     // Forgets every pending wallpaper (a request found no advert).
-    static void dropPending();
+    void dropPending() { pending.drop(); }
 
   private:
     void play(int n);

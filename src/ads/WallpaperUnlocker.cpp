@@ -2,9 +2,9 @@
 #include "ads/WallpaperUnlocker.h"
 
 #include "ads/AdManager.h"
-#include "platform/preferences.h"
+#include "model/StoreMapping.h"
 #include "platform/scene.h"
-#include "wallpapers/WallpaperKeys.h"
+#include "state/GameStore.h"
 
 cin::Ref<WallpaperUnlocker> WallpaperUnlocker::current;
 
@@ -13,23 +13,24 @@ void WallpaperUnlocker::onStart() {
 }
 
 void WallpaperUnlocker::ask(int n) {
-    pending[n - 1] = true;
+    pending.ask(n);
     showAdvert();
 }
 
 void WallpaperUnlocker::showAdvert() {
-    if (AdManager* manager = AdManager::current.get()) manager->showWallpaperAdvert();
+    AdManager* manager = adManager.get();
+    if (!manager) return;
+    const cin::Ref<WallpaperUnlocker> self(this);
+    manager->showRewardedAdvert(
+        AdvertPurpose::Wallpaper,
+        [self] {
+            if (WallpaperUnlocker* unlocker = self.get()) unlocker->storePendingUnlocks();
+        },
+        [self] {
+            if (WallpaperUnlocker* unlocker = self.get()) unlocker->dropPending();
+        });
 }
 
 void WallpaperUnlocker::storePendingUnlocks() {
-    static const auto keys = wallpaper_keys::numbered<20>("lockbutton_");
-    for (size_t i = 0; i < pending.size(); ++i) {
-        if (!pending[i]) continue;
-        cin::Preferences::SetInt(keys[i], 1);
-        pending[i] = false;
-    }
-}
-
-void WallpaperUnlocker::dropPending() {
-    pending.fill(false);
+    for (int n : pending.take()) model::store::storeBackgroundUnlock(game_store::preferences(), n);
 }

@@ -2,17 +2,21 @@
 // for an advert; the earned reward stores the unlock of every pending wallpaper.
 #pragma once
 
-#include <array>
-
+#include "model/Unlocks.h"
 #include "platform/behaviour.h"
 #include "platform/ref.h"
 
+class AdManager;
+
 class WallpaperUnlocker : public cin::Behaviour {
   public:
-    // Pending requests of wallpaper N at index N - 1.
-    std::array<bool, 20> pending{};
+    // Wallpapers whose lock button was pressed and whose reward has not come yet.
+    model::PendingUnlocks<model::kBackgroundCount> pending;
+    // --- set by the screen layout: the manager the lock buttons ask for adverts.
+    cin::Ref<AdManager> adManager;
 
-    // The screen's registered unlocker.
+    // The screen's first unlocker. A screen keeps a single unlocker: a later one removes its
+    // own object while this one lives, and nothing else can tell it that another came first.
     static cin::Ref<WallpaperUnlocker> current;
 
     void onStart() override;
@@ -39,10 +43,10 @@ class WallpaperUnlocker : public cin::Behaviour {
     void askToUnlock19() { ask(19); }
     void askToUnlock20() { ask(20); }
 
-    // Stores "lockbutton_N" = 1 for every pending wallpaper N and clears its flag.
+    // Stores the unlock of every pending wallpaper, and none is pending any more.
     void storePendingUnlocks();
     // Drops every pending request.
-    void dropPending();
+    void dropPending() { pending.drop(); }
 
   private:
     void ask(int n);

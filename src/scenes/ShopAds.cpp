@@ -52,6 +52,7 @@ void addShopAds(ShopLayout& shop) {
     manager->noAdPopUp = addNoAdPopUp(shop.parts.popups);
 
     auto* unlocker = build::node("Image_Unlocker", canvas, {0, 0})->add<WallpaperUnlocker>();
+    unlocker->adManager = manager;
     auto* applier = build::node("adbd", canvas, {0, 0})->add<StoredUnlocks>();
     for (size_t i = 0; i < shop.lockButtons.size(); ++i) {
         bind(shop.lockButtons[i], Ref<WallpaperUnlocker>(unlocker), kLockHandlers[i]);

@@ -1,6 +1,7 @@
 // The sixteen-wallpaper chooser follows "bgTemp" and the lock keys, and stores confirmed presses.
 #include "wallpapers/GalleryChooser.h"
 
+#include "model/StoreKeys.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/preferences.h"
@@ -12,7 +13,7 @@ using cin::Preferences;
 
 namespace {
 const std::array<std::string, 16>& lockKeys() {
-    static const auto keys = wallpaper_keys::numbered<16>("lock");
+    static const auto keys = wallpaper_keys::numbered<16>(model::keys::lockKey);
     return keys;
 }
 }  // namespace
@@ -33,7 +34,7 @@ void GalleryChooser::unlockShown(int index) {
 
 void GalleryChooser::applyChoice() {
     // Nothing below writes the store, so one read serves all sixteen tests.
-    const int chosen = Preferences::GetInt("bgTemp", 0);
+    const int chosen = Preferences::GetInt(model::keys::kBgTemp, 0);
     if (chosen < 1 || chosen > 16) return;
     if (auto* image = object()->get<cin::Image>()) image->picture = wallpapers[chosen - 1];
     unlockShown(chosen - 1);
@@ -61,8 +62,9 @@ void GalleryChooser::confirmChoice(bool greet) {
     const auto& words = wallpaper_keys::tagWords();
     for (int n = 1; n <= 16; ++n) {
         const std::string& word = words[n - 1];
-        if (*pressedTag != word || Preferences::GetString("Btn") != word + "t") continue;
+        if (*pressedTag != word || Preferences::GetString(model::keys::kBtn) != word + "t")
+            continue;
         if (greet && n == 1) cin::log::write("Hello ");
-        Preferences::SetInt("bgTemp", n);
+        Preferences::SetInt(model::keys::kBgTemp, n);
     }
 }

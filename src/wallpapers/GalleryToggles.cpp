@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "model/StoreKeys.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/preferences.h"
@@ -15,16 +16,16 @@ void GalleryToggles::onToggleChanged() {
         if (!t || !t->isOn()) continue;
         if (cin::Object* target = background.get())
             if (auto* image = target->get<cin::Image>()) image->picture = wallpapers[i];
-        Preferences::SetInt("bgTemp", i + 1);
-        Preferences::SetInt("setstatus", i + 1);
+        Preferences::SetInt(model::keys::kBgTemp, i + 1);
+        Preferences::SetInt(model::keys::kSetStatus, i + 1);
         cin::log::write("toggle" + std::to_string(i) + " is on");
     }
 }
 
 void GalleryToggles::syncLockStatus() {
-    const int status = Preferences::GetInt("setstatus", 0);
+    const int status = Preferences::GetInt(model::keys::kSetStatus, 0);
     if (status < 1 || status > 16) return;
-    Preferences::SetInt("lockStatus", status);
+    Preferences::SetInt(model::keys::kLockStatus, status);
     // An unchanged store makes the save free; the store writes only what has changed.
     if (status >= 2) Preferences::Save();
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "model/StoreKeys.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/preferences.h"
@@ -14,7 +15,7 @@ void GalleryWallpaperViewer::onStart() {
 
 void GalleryWallpaperViewer::showStoredWallpaper() {
     for (int n = 1; n <= 16; ++n) {
-        if (cin::Preferences::GetInt("imgKey", 0) != n) {
+        if (cin::Preferences::GetInt(model::keys::kImgKey, 0) != n) {
             cin::log::write("img " + std::to_string(n) + " is not selected");
             continue;
         }

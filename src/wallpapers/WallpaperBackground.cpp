@@ -1,6 +1,7 @@
 // The background follows "toggleOn": at screen start everywhere, every frame in the shop.
 #include "wallpapers/WallpaperBackground.h"
 
+#include "model/StoreKeys.h"
 #include "platform/preferences.h"
 #include "platform/scene.h"
 
@@ -17,7 +18,7 @@ void WallpaperBackground::onUpdate() {
 }
 
 void WallpaperBackground::applyStoredWallpaper() {
-    const int n = cin::Preferences::GetInt("toggleOn", 0);
+    const int n = cin::Preferences::GetInt(model::keys::kToggleOn, 0);
     if (n < 1 || n > 20) return;
     if (cin::Image* st = image.get()) st->picture = wallpapers[n - 1];
 }

@@ -1,16 +1,18 @@
-// Names of the numbered preference keys and tag words of the wallpaper sets, made once.
+// The numbered preference keys of the wallpaper sets, made once, and their tag words.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace wallpaper_keys {
 
-// "<prefix>1" … "<prefix><Count>" at index 0 … Count - 1, built once per prefix.
+// key(1) … key(Count) at index 0 … Count - 1 (key is one of model::keys' numbered keys), for
+// a caller that keeps them instead of building a key on every frame.
 template <int Count>
-std::array<std::string, Count> numbered(const char* prefix) {
+std::array<std::string, Count> numbered(std::string (*key)(int)) {
     std::array<std::string, Count> keys;
-    for (int n = 1; n <= Count; ++n) keys[n - 1] = prefix + std::to_string(n);
+    for (int n = 1; n <= Count; ++n) keys[size_t(n - 1)] = key(n);
     return keys;
 }
 

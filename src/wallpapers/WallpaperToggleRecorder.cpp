@@ -2,6 +2,7 @@
 // chain in which only the first one on, in that order, takes part.
 #include "wallpapers/WallpaperToggleRecorder.h"
 
+#include "model/StoreKeys.h"
 #include "platform/preferences.h"
 
 namespace {
@@ -24,5 +25,5 @@ void WallpaperToggleRecorder::storeToggleOn() {
     }
     for (int n = 11; n <= 20; ++n)
         if (on(toggles[n - 1])) last = n;
-    if (last != 0) cin::Preferences::SetInt("toggleOn", last);
+    if (last != 0) cin::Preferences::SetInt(model::keys::kToggleOn, last);
 }

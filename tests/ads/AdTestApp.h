@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "ads/GalleryLocks.h"
 #include "backends/headless/HeadlessApp.h"
 #include "platform/lines.h"
 #include "puzzle/GameManager.h"
@@ -19,12 +18,9 @@ namespace cin::testing {
 
 class AdTestApp : public ::testing::Test {
   protected:
-    // The hint request and the gallery's pending wallpapers are class-wide: every test starts
-    // from a game that has just been installed.
-    void SetUp() override {
-        GameManager::hintAdvertPending = false;
-        GalleryLocks::dropPending();
-    }
+    // The hint request is class-wide: every test starts from a game that has just been
+    // installed.
+    void SetUp() override { GameManager::hintAdvertPending = false; }
 
     void open(std::unique_ptr<PreferenceStore> prefs = nullptr) {
         HeadlessOptions o;

@@ -65,8 +65,8 @@ TEST_F(HintAdverts, AWatchedAdvertDrawsTheHintForTwoSecondsAndAFreshAdvertLoads)
     const GameManager& gm = *GameManager::current;
     const auto hints = hintLines();
     ASSERT_EQ(hints.size(), 1u);
-    const Vec3 from = gm.tileAt(gm.numberStarts[0])->worldPosition();
-    const Vec3 to = gm.tileAt(gm.numberEnds[0])->worldPosition();
+    const Vec3 from = gm.tileAt(gm.board().numbers[0].start)->worldPosition();
+    const Vec3 to = gm.tileAt(gm.board().numbers[0].end)->worldPosition();
     EXPECT_NEAR(hints[0]->points[0].x, from.x, 1e-3);
     EXPECT_NEAR(hints[0]->points[0].y, from.y, 1e-3);
     EXPECT_NEAR(hints[0]->points[1].x, to.x, 1e-3);
@@ -187,6 +187,18 @@ TEST_F(HintAdverts, EventsOfAnAdvertWhoseScreenHasEndedAreNotHeard) {
     EXPECT_EQ(logged(kOpening) + logged(kRewarded) + logged(kClosed), 0);
     EXPECT_TRUE(GameManager::hintAdvertPending);
     EXPECT_EQ(sdk->loads.size(), 1u);
+}
+
+TEST_F(HintAdverts, ARewardAfterTheControllerHasEndedIsOnlyLogged) {
+    openScreen(kGame);
+    ASSERT_TRUE(app->click("HintButton"));
+    scene::destroy(app->find("GameManager"));
+    app->step();
+    sdk->watchedToTheEnd();
+    app->step();
+    EXPECT_EQ(logged(kRewarded), 1);
+    EXPECT_TRUE(hintLines().empty());
+    EXPECT_TRUE(GameManager::hintAdvertPending);
 }
 
 struct AmountCase {

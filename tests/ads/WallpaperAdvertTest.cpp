@@ -7,6 +7,7 @@
 
 #include "ads/AdManager.h"
 #include "ads/AdTestApp.h"
+#include "ads/GalleryLocks.h"
 #include "ads/WallpaperUnlocker.h"
 #include "services/SqlitePreferenceStore.h"
 #include "wallpapers/ShopTestSupport.h"
@@ -53,10 +54,11 @@ class WallpaperAdverts : public AdTestApp {
         return app->find(wallpaper + " lock") == nullptr && shown(wallpaper + " toggle");
     }
     static bool nothingPending() {
-        const auto& flags = WallpaperUnlocker::current->pending;
-        return std::none_of(flags.begin(), flags.end(), [](bool f) { return f; }) &&
-               std::none_of(GalleryLocks::pending.begin(), GalleryLocks::pending.end(),
-                            [](bool f) { return f; });
+        const auto* unlocker = scene::findFirst<WallpaperUnlocker>();
+        const auto* gallery = scene::findFirst<GalleryLocks>();
+        for (int n = 1; n <= 20; ++n)
+            if (unlocker->pending.waiting(n) || gallery->pending.waiting(n)) return false;
+        return true;
     }
 };
 
@@ -176,6 +178,62 @@ TEST_F(WallpaperAdverts, GalleryRequestsArePendingUntilARewardOrARequestWithoutA
     watched(gallery(10) + " lock");
     EXPECT_EQ(galleryUnlocked(), (std::vector<int>{3, 7, 10}));
 }
+
+// Both sets ask the same manager; a reward pays only the latest request that found an advert,
+// and the earlier requester's wallpaper waits for a reward of its own.
+struct LatestCase {
+    std::string first;   // asked for, its advert closed before the reward
+    std::string second;  // asked for, its advert watched to the end
+    int32_t purpose;
+    std::vector<int> backgrounds;
+    std::vector<int> gallery;
+};
+void PrintTo(const LatestCase& c, std::ostream* os) {
+    *os << c.first << " closed early, then " << c.second << " watched";
+}
+
+class TwoRequestsInARow : public WallpaperAdverts,
+                          public ::testing::WithParamInterface<LatestCase> {};
+
+TEST_P(TwoRequestsInARow, PayTheLatestRequester) {
+    const LatestCase& c = GetParam();
+    openScreen(kShop);
+    closedEarly(c.first + " lock");
+    advertLoads();
+    watched(c.second + " lock");
+    EXPECT_EQ(AdManager::current->adPurpose, c.purpose);
+    EXPECT_EQ(backgroundsUnlocked(), c.backgrounds);
+    EXPECT_EQ(galleryUnlocked(), c.gallery);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requesters, TwoRequestsInARow,
+                         ::testing::Values(LatestCase{background(5), gallery(3), 1, {}, {3}},
+                                           LatestCase{gallery(3), background(6), 2, {6}, {}},
+                                           LatestCase{background(5), background(6), 2, {5, 6}, {}},
+                                           LatestCase{gallery(3), gallery(4), 1, {}, {3, 4}}));
+
+// A requester removed from the shop while its advert plays: the reward is heard and logged, and
+// nothing is stored.
+class RewardAfterTheRequester : public WallpaperAdverts,
+                                public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RewardAfterTheRequester, HasEndedStoresNothing) {
+    openScreen(kShop);
+    const bool fromGallery = std::string(GetParam()) == "Img";
+    press((fromGallery ? gallery(2) : background(2)) + " lock");
+    scene::destroy(app->find(GetParam()));
+    app->step();
+    sdk->watchedToTheEnd();
+    app->step();
+    EXPECT_EQ(logged("HandleRewardedAdRewarded event received for 1 Reward"), 1);
+    EXPECT_TRUE(backgroundsUnlocked().empty());
+    EXPECT_TRUE(galleryUnlocked().empty());
+    app->step();
+    EXPECT_FALSE(looksUnlocked(fromGallery ? gallery(2) : background(2)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Requesters, RewardAfterTheRequester,
+                         ::testing::Values("Image_Unlocker", "Img"));
 
 class WallpaperUnlocksOnFile : public WallpaperAdverts {
   protected:
