@@ -19,7 +19,9 @@
 #include "platform/types.h"
 #include "platform/ui.h"
 
+class EffectPlayer;
 class LineDrawer;
+class ReviewPrompt;
 
 class GameManager : public cin::Behaviour {
   public:
@@ -36,6 +38,8 @@ class GameManager : public cin::Behaviour {
     cin::ObjectRef wonPopup;
     cin::ObjectRef rateUsPopup;
     cin::Ref<LineDrawer> lineDrawer;
+    cin::Ref<EffectPlayer> effects;      // the screen's sound effects
+    cin::Ref<ReviewPrompt> reviewPrompt;  // counts completed levels for the review request
 
     // True while a hint advert has been asked for and its reward not yet delivered. Class-wide
     // because the request outlives nothing but the screen: a reward that arrives for a hint
@@ -65,8 +69,9 @@ class GameManager : public cin::Behaviour {
     // --- the player's input, as tile indices
     // The main loop of play: a press, drag and release of the pointer over the tiles.
     void followPointer();
-    // The pointer entered tile `tile` (a drag that is not straightened ends on the last one).
-    void pointerEntered(int32_t tile) { lastEntered_ = tile; }
+    // The pointer entered the tile object `tile` (a drag that is not straightened ends on the
+    // last one entered).
+    void pointerEntered(const cin::Object* tile);
     // A selection starts on tile `tile`: its line starts and ends there.
     void beginSelection(int32_t tile);
     // The selection in progress ends on tile `tile` and is tested.
@@ -107,6 +112,8 @@ class GameManager : public cin::Behaviour {
     // Marks list entry `k`, found by a line of list position `colour`'s colour.
     void markFound(int32_t k, int32_t colour);
     cin::Vec3 tileCentre(int32_t i) const;
+    // The index of tile object `tile` on this board, or -1.
+    int32_t indexOf(const cin::Object* tile) const;
 
     // --- the board between screens
     void drawFoundLines(const std::vector<model::FoundLine>& lines);

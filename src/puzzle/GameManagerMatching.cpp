@@ -19,7 +19,7 @@
 
 void GameManager::playEffect(const cin::AudioClip& clip) const {
     if (!model::store::soundOn(game_store::preferences())) return;
-    if (EffectPlayer* sfx = EffectPlayer::current.get(); sfx && sfx->source)
+    if (EffectPlayer* sfx = effects.get(); sfx && sfx->source)
         sfx->source->playOneShot(clip);
 }
 
@@ -34,7 +34,7 @@ void GameManager::showOutcome(const model::SelectionOutcome& outcome, int32_t fr
         if (drawer) drawer->removeNewestLine();
         return;
     }
-    EffectPlayer* sfx = EffectPlayer::current.get();
+    EffectPlayer* sfx = effects.get();
     const cin::AudioClip found = sfx ? sfx->foundClip : nullptr;
     const cin::AudioClip wrong = sfx ? sfx->wrongClip : nullptr;
     if (outcome.result == SelectionResult::Miss) {
@@ -96,12 +96,12 @@ void GameManager::markFound(int32_t k, int32_t colour) {
 
 void GameManager::completeLevel() {
     model::store::countCompletedBoard(game_store::preferences());
-    if (ReviewPrompt* review = ReviewPrompt::current.get())
+    if (ReviewPrompt* review = reviewPrompt.get())
         review->countCompletedLevel();
     else
         cin::log::write(
             "GameManager: no review prompt on this screen; level completion not counted");
-    if (EffectPlayer* sfx = EffectPlayer::current.get()) playEffect(sfx->levelCompleteClip);
+    if (EffectPlayer* sfx = effects.get()) playEffect(sfx->levelCompleteClip);
     if (cin::Object* popup = wonPopup.get()) popup->setActive(true);
 }
 

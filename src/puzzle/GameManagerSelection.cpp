@@ -1,7 +1,5 @@
 // Selection: a press, drag and release over the tiles, or the keyboard's two ends, become one
 // selection from a tile to a tile that the board tests.
-#include <algorithm>
-
 #include "model/StoreMapping.h"
 #include "platform/input.h"
 #include "platform/ui.h"
@@ -23,8 +21,7 @@ void GameManager::followPointer() {
     LineDrawer* drawer = lineDrawer.get();
     if (!tile || !drawer) return;
     if (cin::input::pointerDown()) {
-        const auto it = std::find(tiles_.begin(), tiles_.end(), tile);
-        if (it != tiles_.end()) beginSelection(int32_t(it - tiles_.begin()));
+        if (const int32_t index = indexOf(tile); index >= 0) beginSelection(index);
     } else if (cin::input::pointerUp()) {
         // A straightened drag ends on the tile its line has reached, wherever the pointer is.
         const bool straight = model::store::straightSelection(game_store::preferences());
@@ -39,6 +36,10 @@ void GameManager::followPointer() {
             if (tileAt(end)) drawer->selectionLine->points[1] = tileCentre(end);
         }
     }
+}
+
+void GameManager::pointerEntered(const cin::Object* tile) {
+    if (const int32_t index = indexOf(tile); index >= 0) lastEntered_ = index;
 }
 
 void GameManager::beginSelection(int32_t tile) {

@@ -10,7 +10,6 @@
 #include "puzzle/BoardColors.h"
 #include "puzzle/GameManager.h"
 #include "puzzle/LineDrawer.h"
-#include "puzzle/MouseOver.h"
 #include "puzzle/WorldRandomDraw.h"
 #include "state/GameStore.h"
 
@@ -92,7 +91,6 @@ void GameManager::buildBoard() {
     const int32_t n = board_.tileCount();
     tiles_.reserve(size_t(n));
     digits_.reserve(size_t(n));
-    const cin::Ref<GameManager> self = this;
     for (int32_t i = 0; i < n; ++i) {
         cin::Object* tile = cin::scene::instantiate(tilePrefab, board);
         tile->rect.localScale = {1, 1, 1};
@@ -101,10 +99,6 @@ void GameManager::buildBoard() {
         // The button makes a pressed tile the selected control; the press, drag and release
         // themselves are followed once a frame by followPointer.
         tile->add<cin::Button>();
-        if (auto* entry = tile->get<MouseOver>()) {
-            entry->board = self;
-            entry->tile = i;
-        }
         cin::Object* digit = tile->child(0);
         if (digit) digit->setTag("Unselected");
         tiles_.push_back(tile);
@@ -179,6 +173,11 @@ cin::Object* GameManager::tileAt(int32_t i) const {
 
 cin::Text* GameManager::listLabel(int32_t k) const {
     return k >= 0 && size_t(k) < labelTexts_.size() ? labelTexts_[size_t(k)] : nullptr;
+}
+
+int32_t GameManager::indexOf(const cin::Object* tile) const {
+    const auto it = std::find(tiles_.begin(), tiles_.end(), tile);
+    return it == tiles_.end() ? -1 : int32_t(it - tiles_.begin());
 }
 
 cin::Vec3 GameManager::tileCentre(int32_t i) const {

@@ -4,5 +4,5 @@
 #include "puzzle/GameManager.h"
 
 void MouseOver::onPointerEnter() {
-    if (GameManager* gm = board.get()) gm->pointerEntered(tile);
+    if (GameManager* gm = board.get()) gm->pointerEntered(object());
 }

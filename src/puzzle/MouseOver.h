@@ -2,8 +2,6 @@
 // straightened ends.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/behaviour.h"
 #include "platform/ref.h"
 
@@ -11,9 +9,8 @@ class GameManager;
 
 class MouseOver : public cin::Behaviour {
   public:
-    // --- set by the controller that builds the tile
+    // --- set by the screen layout: the controller whose board the tile is on
     cin::Ref<GameManager> board;
-    int32_t tile = 0;  // the tile's index on the board
 
     void onPointerEnter() override;
 };

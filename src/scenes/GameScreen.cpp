@@ -84,7 +84,7 @@ Object* pillButton(const std::string& name, Object* parent, Vec2 size, Vec2 pos,
 // A tile: its own picture takes the presses and stays clear unless tinted; its first child shows
 // the digit on a rounded face (the face is drawn before the digit on the same object). Sized
 // from the board grid's cells as they are when the tile is made.
-Object* makeTile(Object* parent) {
+Object* makeTile(Object* parent, const Ref<GameManager>& board) {
     Vec2 cell{73, 73};
     if (auto* grid = parent ? parent->get<GridLayout>() : nullptr) cell = grid->cellSize;
     const float side = std::min(cell.x, cell.y);
@@ -102,7 +102,7 @@ Object* makeTile(Object* parent) {
         std::max(12, int(std::lround(std::max(side * 0.56f, std::min(side * 0.72f, 20.0f)))));
     text->bold = true;
     text->color = colors::tileDigit;
-    tile->add<MouseOver>();
+    tile->add<MouseOver>()->board = board;
     return tile;
 }
 
@@ -188,7 +188,7 @@ void buildGameScreen(World& w) {
     auto* gm = build::node("GameManager", canvas, {0, 0})->add<GameManager>();
     Ref<GameManager> gmRef = gm;
     gm->boardGrid = board;
-    gm->tilePrefab = makeTile;
+    gm->tilePrefab = [gmRef](Object* parent) { return makeTile(parent, gmRef); };
     gm->numberList = list;
     gm->listLabelPrefab = makeListLabel;
     gm->numberPanel = box;

@@ -6,6 +6,7 @@
 #include "menus/Navigation.h"
 #include "menus/ReviewPrompt.h"
 #include "platform/build.h"
+#include "puzzle/GameManager.h"
 #include "scenes/EdgeAnchor.h"
 #include "scenes/MenuLook.h"
 #include "scenes/ScreenParts.h"
@@ -37,7 +38,7 @@ Text* levelBadge(Object* bar) {
 
 }  // namespace
 
-void addGameScreenMenus(ScreenParts& parts, GameManager*) {
+void addGameScreenMenus(ScreenParts& parts, GameManager* gm) {
     Object* bar = parts.topBar;
     if (!bar) {
         bar = build::node("LevelBar", parts.canvas, {look::kDesign.x, 180});
@@ -63,7 +64,11 @@ void addGameScreenMenus(ScreenParts& parts, GameManager*) {
     m->foundClip = sound::found();
     m->wrongClip = sound::wrong();
     m->levelCompleteClip = sound::levelComplete();
-    build::node("ReviewIAP", parts.canvas, {0, 0})->add<ReviewPrompt>();
+    auto* review = build::node("ReviewIAP", parts.canvas, {0, 0})->add<ReviewPrompt>();
+    if (gm) {
+        gm->effects = m;
+        gm->reviewPrompt = review;
+    }
 }
 
 }  // namespace cin
