@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 constexpr const char* kKey = "BoardInProgress";
 
 // What the player sees of a board, its play time aside (that runs on while the screen is open).
-Board seen(const GameManager& gm) {
-    Board b = gm.currentBoard();
+model::Board seen(const GameManager& gm) {
+    model::Board b = gm.board();
     b.secondsPlayed = 0;
     return b;
 }
@@ -32,8 +32,6 @@ class BoardResumeTest : public BoardFixture {
         return app->prefs().getInt(key, fallback);
     }
     bool stored() { return app->prefs().hasKey(kKey); }
-    // Finds list entry `k` the way a player would, from its start tile to its end tile.
-    void find(size_t k) { drag(gm().numberStarts[k], gm().numberEnds[k]); }
     // Lines on the board as (name, colour, from, to); each screen makes its own materials.
     struct ShownLine {
         std::string name;
@@ -68,7 +66,7 @@ TEST_P(LeaveTest, ComingBackShowsTheBoardAsItWasLeft) {
     play(4, "10x10");
     find(0);
     find(3);
-    const Board before = seen(gm());
+    const model::Board before = seen(gm());
     const std::vector<ShownLine> lines = shownLines();
     ASSERT_EQ(lines.size(), 2u);
     GetParam().leave(*app);
@@ -78,7 +76,7 @@ TEST_P(LeaveTest, ComingBackShowsTheBoardAsItWasLeft) {
 
     app->load(3);
     EXPECT_EQ(seen(gm()), before);
-    EXPECT_EQ(gm().foundCount, before.foundCount);
+    EXPECT_EQ(board().foundCount, before.foundCount);
     EXPECT_TRUE(found(0));
     EXPECT_TRUE(found(3));
     EXPECT_EQ(gm().listLabel(1)->color, (Color{0, 0, 0, 1}));
@@ -88,7 +86,7 @@ TEST_P(LeaveTest, ComingBackShowsTheBoardAsItWasLeft) {
     size_t next = 0;
     while (found(int(next))) ++next;
     find(next);
-    EXPECT_GT(gm().foundCount, before.foundCount);
+    EXPECT_GT(board().foundCount, before.foundCount);
     const auto after = shownLines();
     ASSERT_EQ(after.size(), 3u);
     EXPECT_NE(after[2].name, after[0].name);
@@ -105,13 +103,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BoardResumeTest, AnUntouchedBoardIsNotKept) {
     play(4, "10x10");
-    const Board first = seen(gm());
+    const model::Board first = seen(gm());
     ASSERT_TRUE(app->click("BackButton"));
     app->step();
     EXPECT_FALSE(stored());
     app->load(3);
     EXPECT_NE(seen(gm()).digits, first.digits);
-    EXPECT_EQ(gm().foundCount, 0);
+    EXPECT_EQ(board().foundCount, 0);
 }
 
 TEST_F(BoardResumeTest, ClearedLinesStayClearedOnTheResumedBoard) {
@@ -121,7 +119,7 @@ TEST_F(BoardResumeTest, ClearedLinesStayClearedOnTheResumedBoard) {
     ASSERT_TRUE(app->click("BackButton"));
     app->step();
     app->load(3);
-    EXPECT_EQ(gm().foundCount, 1);
+    EXPECT_EQ(board().foundCount, 1);
     EXPECT_TRUE(found(0));
     EXPECT_EQ(linesOnBoard(), 0u);
 }
@@ -138,19 +136,19 @@ class OtherLevelTest : public BoardResumeTest, public ::testing::WithParamInterf
 TEST_P(OtherLevelTest, ABoardForAnotherLevelIsReplacedByANewOne) {
     play(2, "8x8");
     find(0);
-    const Board kept = seen(gm());
+    const model::Board kept = seen(gm());
     ASSERT_TRUE(app->click("BackButton"));
     app->step();
     ASSERT_TRUE(stored());
     GetParam().change(*app);
     app->load(3);
-    EXPECT_EQ(gm().foundCount, 0);
+    EXPECT_EQ(board().foundCount, 0);
     EXPECT_FALSE(stored());  // a new, untouched board took its place
     // Back at the first level, the discarded board does not come back.
     app->prefs().setString("LevelType", "8x8");
     app->prefs().setInt("PractiseLevels", 2);
     app->load(3);
-    EXPECT_EQ(gm().foundCount, 0);
+    EXPECT_EQ(board().foundCount, 0);
     EXPECT_NE(seen(gm()).digits, kept.digits);
 }
 
@@ -174,10 +172,10 @@ TEST_F(BoardResumeTest, AResumedBoardCompletesOnceLikeAFreshOne) {
     ASSERT_TRUE(app->click("BackButton"));
     app->step();
     app->load(3);
-    ASSERT_EQ(gm().foundCount, 1);
-    for (size_t k = 0; k < gm().numbers.size(); ++k)
+    ASSERT_EQ(board().foundCount, 1);
+    for (size_t k = 0; k < board().numbers.size(); ++k)
         if (!found(int(k))) find(k);
-    ASSERT_EQ(gm().foundCount, 9);
+    ASSERT_EQ(board().foundCount, 9);
     EXPECT_FALSE(stored());
     app->stepSeconds(1.6);
     EXPECT_TRUE(app->find("WonPopup")->activeSelf());
@@ -192,7 +190,7 @@ TEST_F(BoardResumeTest, AResumedBoardCompletesOnceLikeAFreshOne) {
     app->step();
     EXPECT_FALSE(stored());
     app->load(3);
-    EXPECT_EQ(gm().foundCount, 0);
+    EXPECT_EQ(board().foundCount, 0);
     EXPECT_EQ(pref("PractiseLevels"), 5);
     EXPECT_EQ(pref("8x8"), 1);
 }
@@ -202,7 +200,7 @@ TEST_F(BoardResumeTest, TheNextLevelButtonNeverBringsBackTheBoardJustLeft) {
     find(0);
     gm().nextBoard();
     app->step();
-    EXPECT_EQ(gm().foundCount, 0);
+    EXPECT_EQ(board().foundCount, 0);
     EXPECT_FALSE(stored());
 }
 
@@ -235,97 +233,32 @@ TEST_P(BadBoardTest, IsIgnoredWithOneLogLineForANewBoard) {
     for (const auto& l : app->log().lines())
         lines += l.starts_with("GameManager: ignored the stored board in progress (") ? 1 : 0;
     EXPECT_EQ(lines, 1u);
-    EXPECT_EQ(gm().foundCount, 0);
+    EXPECT_EQ(board().foundCount, 0);
     EXPECT_EQ(linesOnBoard(), 0u);
     EXPECT_FALSE(stored());
     // Nothing completes from it: one selection on the new board changes no progress.
-    drag(gm().numberStarts[0], gm().numberEnds[0]);
+    find(0);
     EXPECT_EQ(pref("PractiseLevels"), 4);
     EXPECT_EQ(pref("L8", 1), 1);
 }
 
+// Every kind of refused board is in tests/model/BoardJsonTest.cpp; here the screen's answer to
+// one that is no JSON, one that reads well but is already complete, and a number in place of a
+// text.
 using J = nlohmann::json;
 INSTANTIATE_TEST_SUITE_P(
     Kinds, BadBoardTest,
     ::testing::Values(BadBoard{"NotJson",
                                [](J) { return std::string("{\"levelType\": \"8x8\", "); }},
-                      BadBoard{"NotAnObject", [](J) { return std::string("[1, 2, 3]"); }},
-                      BadBoard{"MissingField",
-                               [](J j) {
-                                   j.erase("numbers");
-                                   return j.dump();
-                               }},
-                      BadBoard{"WrongType",
-                               [](J j) {
-                                   j["side"] = "8";
-                                   return j.dump();
-                               }},
-                      BadBoard{"WrongSide",
-                               [](J j) {
-                                   j["side"] = 10;
-                                   return j.dump();
-                               }},
-                      BadBoard{"TooFewDigits",
-                               [](J j) {
-                                   j["digits"] = j["digits"].get<std::string>().substr(1);
-                                   return j.dump();
-                               }},
-                      BadBoard{"DigitOutOfRange",
-                               [](J j) {
-                                   auto d = j["digits"].get<std::string>();
-                                   d[63] = 'x';
-                                   j["digits"] = d;
-                                   return j.dump();
-                               }},
-                      BadBoard{"TooFewNumbers",
-                               [](J j) {
-                                   j["numbers"].erase(8);
-                                   return j.dump();
-                               }},
-                      BadBoard{"RunNotStraight",
-                               [](J j) {
-                                   j["numbers"][1]["start"] = 0;
-                                   j["numbers"][1]["end"] = 13;
-                                   return j.dump();
-                               }},
-                      BadBoard{"RunWrapsARow",
-                               [](J j) {
-                                   // Six tiles in index order from column 4: across two rows.
-                                   j["numbers"][1]["start"] = 4;
-                                   j["numbers"][1]["end"] = 9;
-                                   return j.dump();
-                               }},
                       BadBoard{"RunOffTheBoard",
                                [](J j) {
                                    j["numbers"][1]["end"] = 64;
-                                   return j.dump();
-                               }},
-                      BadBoard{"RunReadsOtherDigits",
-                               [](J j) {
-                                   auto d = j["numbers"][1]["digits"].get<std::string>();
-                                   d[0] = d[0] == '1' ? '2' : '1';
-                                   j["numbers"][1]["digits"] = d;
-                                   return j.dump();
-                               }},
-                      BadBoard{"FoundCountDisagrees",
-                               [](J j) {
-                                   j["foundCount"] = 2;
                                    return j.dump();
                                }},
                       BadBoard{"AlreadyComplete",
                                [](J j) {
                                    for (auto& n : j["numbers"]) n["found"] = true;
                                    j["foundCount"] = 9;
-                                   return j.dump();
-                               }},
-                      BadBoard{"LineOnAnUnfoundNumber",
-                               [](J j) {
-                                   j["lines"][0]["colour"] = 1;
-                                   return j.dump();
-                               }},
-                      BadBoard{"NegativeTime",
-                               [](J j) {
-                                   j["secondsPlayed"] = -3;
                                    return j.dump();
                                }},
                       BadBoard{"StoredAsNumber", [](J) { return std::string(); }}),
@@ -359,9 +292,9 @@ class BoardAcrossRunsTest : public ::testing::Test {
         return a;
     }
     static void find(HeadlessApp& a, size_t k) {
-        GameManager& gm = *GameManager::current;
-        a.press("Tile : " + std::to_string(gm.numberStarts[k]));
-        a.enter("Tile : " + std::to_string(gm.numberEnds[k]));
+        const model::HiddenNumber h = GameManager::current->board().numbers.at(k);
+        a.press("Tile : " + std::to_string(h.start));
+        a.enter("Tile : " + std::to_string(h.end));
         a.release();
     }
 
@@ -379,9 +312,8 @@ TEST_F(BoardAcrossRunsTest, AKilledGameComesBackWithTheBoardAndItsLastFind) {
         auto a = start(11);
         find(*a, 2);
         // The board as the player saw it the moment after the find, then no chance to tidy up.
-        if (GameManager::current->foundCount != 1) _exit(3);
-        Board b = GameManager::current->currentBoard();
-        const std::string json = b.toJson();
+        if (GameManager::current->board().foundCount != 1) _exit(3);
+        const std::string json = GameManager::current->board().toJson();
         if (write(pipeFds[1], json.data(), json.size()) != ssize_t(json.size())) _exit(4);
         close(pipeFds[1]);
         raise(SIGKILL);
@@ -398,24 +330,24 @@ TEST_F(BoardAcrossRunsTest, AKilledGameComesBackWithTheBoardAndItsLastFind) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
 
     std::string why;
-    const std::optional<Board> before = Board::fromJson(seenByChild, why);
+    const std::optional<model::Board> before = model::Board::fromJson(seenByChild, why);
     ASSERT_TRUE(before) << why;
     auto a = start(99);  // another seed: a new fill would differ
-    EXPECT_EQ(GameManager::current->currentBoard(), *before);
-    EXPECT_EQ(GameManager::current->foundCount, 1);
+    EXPECT_EQ(GameManager::current->board(), *before);
+    EXPECT_EQ(GameManager::current->board().foundCount, 1);
     EXPECT_EQ(scene::findAllWithTag("Line").size(), 1u);
 }
 
 TEST_F(BoardAcrossRunsTest, ClosingTheWindowKeepsTheBoardWithItsPlayTime) {
-    Board before;
+    model::Board before;
     {
         auto a = start(11);
         find(*a, 0);
         a->stepSeconds(20);
-        before = GameManager::current->currentBoard();
+        before = GameManager::current->board();
     }  // the window closes
     auto a = start(99);
-    const Board after = GameManager::current->currentBoard();
+    const model::Board after = GameManager::current->board();
     EXPECT_EQ(after.digits, before.digits);
     EXPECT_EQ(after.numbers, before.numbers);
     EXPECT_NEAR(after.secondsPlayed, before.secondsPlayed, 1e-9);

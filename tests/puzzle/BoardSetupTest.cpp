@@ -1,5 +1,5 @@
-// Building the board from the stored level: size, names and tags, list labels, level numbers,
-// the practice layout, the reset, and the grid's shape.
+// Building the board from the stored level: size, names and tags, what tiles and list show,
+// level numbers, the practice layout, the seeded board, line widths and the grid's shape.
 #include <cmath>
 
 #include "platform/build.h"
@@ -15,12 +15,12 @@ TEST_F(BoardSetupTest, FirstLaunchStoresPracticeOneAndBuildsASixBySixPracticeBoa
     play(0, "");
     // No level type chosen: the board keeps its default side of 8 even on a practice level.
     EXPECT_EQ(app->prefs().getInt("PractiseLevels", 0), 1);
-    EXPECT_EQ(gm().rows, 8);
-    EXPECT_EQ(gm().numberCount, 3);
+    EXPECT_EQ(app->find("container")->childCount(), 64u);
+    EXPECT_EQ(app->find("textcontainer")->childCount(), 3u);
 
     play(0, "10x10");
-    EXPECT_EQ(gm().rows, 6);
-    EXPECT_EQ(gm().columns, 6);
+    EXPECT_EQ(app->find("container")->childCount(), 36u);
+    EXPECT_EQ(app->find("container")->get<GridLayout>()->constraintCount, 6);
     EXPECT_TRUE(app->find("Tile : 35"));
     EXPECT_FALSE(app->find("Tile : 36"));
     EXPECT_TRUE(app->find("Text : 2"));
@@ -73,7 +73,6 @@ TEST_F(BoardSetupTest, LevelLabelsShowTheCompletedCountOfTheLevelTypePlusOne) {
 
 TEST_F(BoardSetupTest, UnknownLevelTypeKeepsTheDefaultEightByEightBoardWrappingAfterEight) {
     play(4, "6x6");
-    EXPECT_EQ(gm().rows, 8);
     EXPECT_EQ(app->find("container")->childCount(), 64u);
     auto* grid = app->find("container")->get<GridLayout>();
     EXPECT_EQ(grid->constraintCount, 8);
@@ -83,19 +82,30 @@ TEST_F(BoardSetupTest, UnknownLevelTypeKeepsTheDefaultEightByEightBoardWrappingA
     EXPECT_LT(below.y, first.y);
 }
 
-TEST_F(BoardSetupTest, RefreshEmptiesTheListAndTheHiddenNumbersAndDimsTheDigits) {
-    play(4, "8x8");
-    gm().resetBoard();
+TEST_F(BoardSetupTest, TilesShowTheBoardsDigitsOnClearFacesAndTheListItsNumbersUnfound) {
+    play(4, "10x10");
+    for (int i = 0; i < 100; ++i) {
+        SCOPED_TRACE(i);
+        Object* t = gm().tileAt(i);
+        EXPECT_EQ(t->get<Image>()->color, (Color{1, 1, 1, 0}));
+        EXPECT_EQ(t->tag(), "Tile");
+        EXPECT_EQ(t->child(0)->get<Text>()->text, std::string(1, board().digits[size_t(i)]));
+        EXPECT_EQ(t->child(0)->get<Text>()->color, (Color{0, 0, 0, 1}));
+    }
     for (int k = 0; k < 9; ++k) {
-        EXPECT_EQ(gm().listLabel(k)->text, "");
+        EXPECT_EQ(gm().listLabel(k)->text, number(size_t(k)).digits);
         EXPECT_EQ(gm().listLabel(k)->color, (Color{0, 0, 0, 1}));
     }
-    EXPECT_TRUE(gm().numbers.empty());
-    EXPECT_TRUE(gm().numberStarts.empty());
-    EXPECT_TRUE(gm().numberEnds.empty());
-    Object* t = app->find("Tile : 10");
-    EXPECT_EQ(t->get<Image>()->color, (Color{1, 1, 1, 0}));
-    EXPECT_EQ(t->child(0)->get<Text>()->color, (Color{0.3f, 0.3f, 0.3f, 0.3f}));
+}
+
+TEST_F(BoardSetupTest, TheSameSeedShowsTheSameBoard) {
+    auto boardOf = [this](uint64_t seed) {
+        play(4, "10x10", seed);
+        return board();
+    };
+    const model::Board first = boardOf(42);
+    EXPECT_EQ(boardOf(42), first);
+    EXPECT_NE(boardOf(43).digits, first.digits);
 }
 
 TEST_F(BoardSetupTest, SecondControllerOnOneScreenRemovesItselfAndKeepsTheFirst) {
@@ -107,11 +117,11 @@ TEST_F(BoardSetupTest, SecondControllerOnOneScreenRemovesItselfAndKeepsTheFirst)
     EXPECT_FALSE(app->find("Second"));
 }
 
-// Every board from 6 by 6 to 20 by 20: lines are clearly narrower than a tile.
+// Every board from 6 by 6 to 20 by 20: lines take the level's width, clearly narrower than a
+// tile.
 struct WidthCase {
     int practiceLevel;
     const char* type;
-    float width;
 };
 
 class LineWidthTest : public BoardFixture, public ::testing::WithParamInterface<WidthCase> {};
@@ -123,8 +133,9 @@ TEST_P(LineWidthTest, SelectionLinesTakeTheBoardsWidthAndStayNarrowerThanATile) 
     auto lines = scene::findAllWithTag("Line");
     ASSERT_EQ(lines.size(), 1u);
     auto* line = lines[0]->get<LineRenderer>();
-    EXPECT_FLOAT_EQ(line->startWidth, c.width);
-    EXPECT_FLOAT_EQ(line->endWidth, c.width);
+    ASSERT_TRUE(gm().spec().lineWidth);
+    EXPECT_FLOAT_EQ(line->startWidth, *gm().spec().lineWidth);
+    EXPECT_FLOAT_EQ(line->endWidth, *gm().spec().lineWidth);
     const Vec3 a = app->find(tile(0))->worldPosition();
     const Vec3 b = app->find(tile(1))->worldPosition();
     const float pitch = std::hypot(b.x - a.x, b.y - a.y);
@@ -133,13 +144,13 @@ TEST_P(LineWidthTest, SelectionLinesTakeTheBoardsWidthAndStayNarrowerThanATile) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, LineWidthTest,
-                         ::testing::Values(WidthCase{1, "20x20", 0.54f}, WidthCase{4, "8x8", 0.45f},
-                                           WidthCase{4, "10x10", 0.37f},
-                                           WidthCase{4, "12x12", 0.32f},
-                                           WidthCase{4, "15x15", 0.25f},
-                                           WidthCase{4, "20x20", 0.19f}));
+                         ::testing::Values(WidthCase{1, "20x20"}, WidthCase{4, "8x8"},
+                                           WidthCase{4, "10x10"}, WidthCase{4, "12x12"},
+                                           WidthCase{4, "15x15"}, WidthCase{4, "20x20"}));
 
-// The grid shape on its own: columns and cells per level type, practice boards the largest.
+// The grid shape on its own, one case of each kind (the figures of every level type are in
+// tests/model/LevelSpecTest.cpp): practice boards the largest, a size of its own, and a level type
+// outside the table leaving the grid as the layout made it.
 struct ShapeCase {
     int practiceLevel;
     const char* type;
@@ -170,14 +181,11 @@ TEST_P(GcontTest, ShapesTheGridForTheLevelType) {
     EXPECT_EQ(grid->cellSize, c.cell);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, GcontTest,
-    ::testing::Values(ShapeCase{2, "20x20", 6, {95, 122}}, ShapeCase{4, "6x6", 6, {95, 122}},
-                      ShapeCase{4, "8x8", 8, {73, 95}}, ShapeCase{4, "10x10", 10, {60, 75}},
-                      ShapeCase{4, "12x12", 12, {50, 62}}, ShapeCase{4, "15x15", 15, {38, 49}},
-                      ShapeCase{4, "20x20", 20, {28, 35}},
-                      // Outside the table the grid stays as the layout made it.
-                      ShapeCase{4, "9x9", 3, {10, 20}}));
+INSTANTIATE_TEST_SUITE_P(Types, GcontTest,
+                         ::testing::Values(ShapeCase{2, "20x20", 6, {95, 122}},
+                                           ShapeCase{4, "6x6", 6, {95, 122}},
+                                           ShapeCase{4, "15x15", 15, {38, 49}},
+                                           ShapeCase{4, "9x9", 3, {10, 20}}));
 
 }  // namespace
 }  // namespace cin::testing

@@ -44,26 +44,26 @@ TEST_F(HintTest, WithoutAnAdvertManagerTheRequestIsLoggedAndKept) {
 
 TEST_F(HintTest, RewardDrawsTheFirstUnfoundNumberForTwoSecondsAndCountsNothing) {
     play(4, "8x8");
-    drag(gm().numberStarts[0], gm().numberEnds[0]);
-    drag(gm().numberStarts[1], gm().numberEnds[1]);
+    find(0);
+    find(1);
     // The first unfound entry: the third, unless it repeats a run found already.
     size_t k = 2;
     while (found(int(k))) ++k;
-    const int countBefore = gm().foundCount;
+    const model::HiddenNumber h = number(k);
+    const int countBefore = board().foundCount;
     gm().showHint();
     Object* hint = hintLine();
     ASSERT_TRUE(hint);
     auto* line = hint->get<LineRenderer>();
-    const Vec3 from = gm().tileAt(gm().numberStarts[k])->worldPosition();
-    const Vec3 to = gm().tileAt(gm().numberEnds[k])->worldPosition();
-    EXPECT_EQ(line->points[0], (Vec3{from.x, from.y, 0}));
-    EXPECT_EQ(line->points[1], (Vec3{to.x, to.y, 0}));
+    EXPECT_EQ(tilesJoinedBy(*line), std::make_pair(h.start, h.end));
+    EXPECT_EQ(line->points[0].z, 0);
+    EXPECT_EQ(line->points[1].z, 0);
     EXPECT_FLOAT_EQ(line->startWidth, 0.45f);
     EXPECT_EQ(line->material->name, "hint");
-    EXPECT_EQ(gm().selectionStart, gm().numberStarts[k]);
-    EXPECT_EQ(GameManager::selectionEnd, gm().numberEnds[k]);
     EXPECT_FALSE(found(int(k)));
-    EXPECT_EQ(gm().foundCount, countBefore);
+    EXPECT_EQ(board().foundCount, countBefore);
+    EXPECT_EQ(founds(), 2);
+    EXPECT_EQ(wrongs(), 0);
 
     app->stepSeconds(1.9);
     EXPECT_TRUE(hintLine());
@@ -71,7 +71,7 @@ TEST_F(HintTest, RewardDrawsTheFirstUnfoundNumberForTwoSecondsAndCountsNothing) 
     EXPECT_FALSE(hintLine());
     EXPECT_EQ(linesOnBoard(), 2u);  // the found lines stay
     // The revealed number is still there to be found.
-    drag(gm().numberStarts[k], gm().numberEnds[k]);
+    find(k);
     EXPECT_TRUE(found(int(k)));
 }
 
@@ -83,9 +83,12 @@ TEST_F(HintTest, NothingIsDrawnWhenEveryNumberIsFoundOrBetweenTwoTaps) {
     EXPECT_EQ(linesOnBoard(), before);
 
     play(4, "8x8");
-    gm().awaitingFirstTap = false;
+    gm().tapSelect(0);
     gm().showHint();
     EXPECT_EQ(linesOnBoard(), 0u);
+    gm().tapSelect(1);  // the second tap ends the selection: hints draw again
+    gm().showHint();
+    EXPECT_TRUE(hintLine());
 }
 
 TEST_F(HintTest, PracticeHintLinesAreAsWideAsItsSelectionLines) {

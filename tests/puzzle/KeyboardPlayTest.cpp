@@ -16,7 +16,7 @@ class KeyboardPlayTest : public BoardFixture {
 
     // Walks the cursor to `tile` with the arrows and the keypad's diagonals.
     void walkTo(int tile) {
-        const int n = gm().rows;
+        const int n = gm().side();
         for (int guard = 0; guard < 4 * n && keys().cursor() != tile; ++guard) {
             const int dr = tile / n - keys().cursor() / n, dc = tile % n - keys().cursor() % n;
             app->key(stepKey(dr > 0 ? 1 : dr < 0 ? -1 : 0, dc > 0 ? 1 : dc < 0 ? -1 : 0));
@@ -30,7 +30,7 @@ class KeyboardPlayTest : public BoardFixture {
     }
     // From the anchor to `tile` with plain arrows only: a diagonal step is two arrows in a row.
     void extendTo(int tile) {
-        const int n = gm().rows;
+        const int n = gm().side();
         const int from = keys().cursor();
         const int dr = tile / n - from / n, dc = tile % n - from % n;
         const int steps = std::max(std::abs(dr), std::abs(dc));
@@ -44,26 +44,26 @@ class KeyboardPlayTest : public BoardFixture {
 
 TEST_F(KeyboardPlayTest, AWholePracticeBoardIsFoundWithKeysAlone) {
     play(1, "8x8");
-    ASSERT_EQ(gm().rows, 6);
+    ASSERT_EQ(gm().side(), 6);
     EXPECT_FALSE(cursorShown());
     app->key(Key::Space);  // the first key shows the cursor on the top-left tile
     ASSERT_TRUE(cursorShown());
     EXPECT_EQ(cursorMark()->parent(), gm().tileAt(0));
 
-    const std::vector<int32_t> starts = gm().numberStarts, ends = gm().numberEnds;
     size_t selections = 0;
-    for (size_t k = 0; k < starts.size(); ++k) {
+    for (size_t k = 0; k < board().numbers.size(); ++k) {
         if (found(int(k))) continue;  // two entries on one run are found together
         ++selections;
-        walkTo(starts[k]);
+        const model::HiddenNumber h = number(k);
+        walkTo(h.start);
         app->key(Key::Return);
         ASSERT_TRUE(keys().anchored());
-        extendTo(ends[k]);
+        extendTo(h.end);
         app->key(Key::Space);
         EXPECT_FALSE(keys().anchored());
         EXPECT_TRUE(found(int(k))) << k;
     }
-    EXPECT_EQ(gm().foundCount, 3);
+    EXPECT_EQ(board().foundCount, 3);
     EXPECT_EQ(founds(), 3);
     EXPECT_EQ(wrongs(), 0);
     EXPECT_EQ(linesOnBoard(), selections);
@@ -101,8 +101,7 @@ TEST_F(KeyboardPlayTest, ASelectionStaysStraightAndEndsLikeARelease) {
     EXPECT_FLOAT_EQ(lines[0]->get<LineRenderer>()->points[1].x, end.x);
     // Nothing is hidden there: the release path's wrong-selection feedback, and the line goes.
     app->key(Key::Return);
-    EXPECT_EQ(gm().selectionStart, 9);
-    EXPECT_EQ(GameManager::selectionEnd, 12);
+    EXPECT_EQ(rejectedSelection(), std::make_pair(9, 12));
     EXPECT_EQ(wrongs(), 1);
     EXPECT_EQ(linesOnBoard(), 0u);
 }

@@ -12,7 +12,7 @@ class LineDrawerTest : public BoardFixture {
 };
 
 TEST_F(LineDrawerTest, LinesAreNamedByTheNumberOfLinesFinishedBeforeThem) {
-    drag(gm().numberStarts[0], gm().numberEnds[0]);
+    find(0);
     ASSERT_TRUE(app->find("Line0"));
     EXPECT_EQ(app->find("Line0")->tag(), "Line");
     drag(0, 10);  // not straight: made as "Line1" and removed
@@ -24,15 +24,16 @@ TEST_F(LineDrawerTest, LinesAreNamedByTheNumberOfLinesFinishedBeforeThem) {
     EXPECT_EQ(drawer().linesMade, 3);
 }
 
-TEST_F(LineDrawerTest, FinishingWithNoLineAndStartingWithoutAPressChangeNothing) {
-    LineDrawer::nextPoint = {1, 2, 0};
-    drawer().endSelectionLine();
+TEST_F(LineDrawerTest, FinishingWithNoLineAndATileSelectedWithoutAPressChangeNothing) {
+    drawer().endSelectionLine({1, 2, 0});
     EXPECT_EQ(drawer().linesMade, 0);
-    drawer().startSelectionLine();  // the pointer did not go down in this frame
+    // A tile that is the selected control while the pointer did not go down starts no line.
+    ui::setSelected(gm().tileAt(3));
+    app->step(2);
     EXPECT_FALSE(drawer().selectionLine);
     EXPECT_EQ(linesOnBoard(), 0u);
-    drawer().endHintLine();
     EXPECT_EQ(drawer().linesMade, 0);
+    EXPECT_TRUE(app->audio().oneShots().empty());
 }
 
 TEST_F(LineDrawerTest, HintColourRunsThroughItsPaletteEveryThirtySixFrames) {
@@ -55,21 +56,21 @@ TEST_F(LineDrawerTest, HintColourRunsThroughItsPaletteEveryThirtySixFrames) {
 }
 
 TEST_F(LineDrawerTest, ListsOfLinesStartEmptyOnTheNextBoard) {
-    drag(gm().numberStarts[0], gm().numberEnds[0]);
+    find(0);
     gm().showHint();
-    ASSERT_EQ(LineDrawer::selectionLines.size(), 1u);
-    ASSERT_EQ(LineDrawer::hintLines.size(), 1u);
+    ASSERT_EQ(drawer().selectionLines.size(), 1u);
+    ASSERT_EQ(drawer().hintLines.size(), 1u);
     ASSERT_TRUE(app->click("ClearButton"));
     gm().nextBoard();
     app->step();
-    EXPECT_TRUE(LineDrawer::selectionLines.empty());
-    EXPECT_TRUE(LineDrawer::hintLines.empty());
-    EXPECT_TRUE(LineDrawer::selectionLinesShown.empty());
-    EXPECT_TRUE(LineDrawer::hintLinesShown.empty());
+    EXPECT_TRUE(drawer().selectionLines.empty());
+    EXPECT_TRUE(drawer().hintLines.empty());
+    EXPECT_TRUE(drawer().selectionLinesShown.empty());
+    EXPECT_TRUE(drawer().hintLinesShown.empty());
     // A wrong selection on the new board removes its own line and nothing else breaks.
     drag(0, 10);
     EXPECT_EQ(linesOnBoard(), 0u);
-    drag(gm().numberStarts[0], gm().numberEnds[0]);
+    find(0);
     EXPECT_EQ(linesOnBoard(), 1u);
     EXPECT_TRUE(app->find("Line1"));
 }

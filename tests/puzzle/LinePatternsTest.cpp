@@ -23,7 +23,6 @@ class LinePatternsTest : public BoardFixture {
         app->load(3);
         ASSERT_TRUE(GameManager::current);
     }
-    void find(size_t k) { drag(gm().numberStarts[k], gm().numberEnds[k]); }
     // The mark of list entry `k`, or nullptr.
     Object* markOf(int k) {
         for (Object* c : gm().listLabel(k)->object()->parent()->children())
@@ -32,7 +31,7 @@ class LinePatternsTest : public BoardFixture {
     }
     // The line that joins entry `k`'s ends.
     LineRenderer* lineOf(size_t k) {
-        const Vec3 a = gm().tileAt(gm().numberStarts[k])->worldPosition();
+        const Vec3 a = gm().tileAt(number(k).start)->worldPosition();
         for (Object* o : scene::findAllWithTag("Line")) {
             auto* lr = o->get<LineRenderer>();
             const Vec3 p = lr->points[0], q = lr->points[1];
@@ -51,7 +50,7 @@ class LinePatternsTest : public BoardFixture {
         EXPECT_EQ(pill.pattern, line.pattern);
         EXPECT_LT(mark->siblingIndex(), gm().listLabel(k)->object()->siblingIndex());
         EXPECT_EQ(gm().listLabel(k)->color, board::kFound);
-        EXPECT_EQ(mark->getInChildren<Text>()->text, gm().numbers[size_t(k)]);
+        EXPECT_EQ(mark->getInChildren<Text>()->text, number(size_t(k)).digits);
     }
 };
 
@@ -97,10 +96,9 @@ TEST_F(LinePatternsTest, WithoutPatternsTheMarkIsPlain) {
 }
 
 TEST_F(LinePatternsTest, EntriesFoundByOneLineAreAllMarkedLikeThatLine) {
-    playWith(1);
     // Entry 5 hides the same run as entry 1: one selection finds both.
-    gm().numberStarts[5] = gm().numberStarts[1];
-    gm().numberEnds[5] = gm().numberEnds[1];
+    playWithSharedRun(1, 5);
+    app->prefs().setInt("LinePatterns", 1);
     find(1);
     const LineRenderer* line = lineOf(1);
     ASSERT_NE(line, nullptr);

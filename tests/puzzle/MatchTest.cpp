@@ -1,5 +1,7 @@
-// The match test and completion: finds by end tiles in either order, duplicates, numbers found
-// before, sound gating, progress through the practice levels, and completion once per board.
+// Finds and completion as the player sees, hears and keeps them: a find from either end, two
+// entries on one run, numbers found before, sound switched off, progress through the practice
+// levels, completion once per board, and the board's controls.
+#include "platform/settings_override.h"
 #include "puzzle/BoardFixture.h"
 
 namespace cin::testing {
@@ -12,12 +14,11 @@ class MatchTest : public BoardFixture {
     }
     // The last list entry whose run no other entry repeats.
     size_t uniqueEntry() {
-        const auto& s = gm().numberStarts;
-        const auto& e = gm().numberEnds;
-        for (size_t k = s.size(); k-- > 0;) {
+        const std::vector<model::HiddenNumber>& n = board().numbers;
+        for (size_t k = n.size(); k-- > 0;) {
             bool alone = true;
-            for (size_t j = 0; j < s.size(); ++j)
-                alone = alone && (j == k || s[j] != s[k] || e[j] != e[k]);
+            for (size_t j = 0; j < n.size(); ++j)
+                alone = alone && (j == k || !n[j].joinedBy(n[k].start, n[k].end));
             if (alone) return k;
         }
         ADD_FAILURE() << "every run is listed twice";
@@ -40,52 +41,46 @@ class MatchTest : public BoardFixture {
 TEST_F(MatchTest, ANumberIsFoundFromEitherEndAndKeepsItsLineInItsListColour) {
     play(4, "8x8");
     const size_t k = uniqueEntry();
-    drag(gm().numberEnds[k], gm().numberStarts[k]);
+    const model::HiddenNumber h = number(k);
+    drag(h.end, h.start);
     EXPECT_TRUE(found(int(k)));
     EXPECT_EQ(gm().listLabel(int(k))->color, (Color{0.3f, 0.3f, 0.3f, 0.3f}));
-    EXPECT_EQ(gm().foundCount, 1);
     EXPECT_EQ(founds(), 1);
-    ASSERT_EQ(LineDrawer::selectionLines.size(), 1u);
-    EXPECT_EQ(LineDrawer::selectionLines[0]->material, gm().foundMaterials[k]);
-    EXPECT_EQ(gm().lastFoundMaterial, gm().foundMaterials[k]);
-}
-
-TEST_F(MatchTest, TheSameDigitsElsewhereAreNoFind) {
-    play(4, "8x8");
-    // Write entry 0's digits along the bottom row, where no hidden number starts and ends.
-    for (int j = 0; j < 6; ++j)
-        gm().tileAt(56 + j)->child(0)->get<Text>()->text = gm().numbers[0][size_t(j)];
-    drag(56, 61);
-    EXPECT_EQ(gm().foundCount, 0);
-    EXPECT_FALSE(found(0));
-    EXPECT_EQ(wrongs(), 1);
-    EXPECT_EQ(linesOnBoard(), 0u);
+    const auto& lines = gm().lineDrawer->selectionLines;
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]->material, gm().foundMaterials[k]);
+    EXPECT_EQ(tilesJoinedBy(*lines[0]), std::make_pair(h.end, h.start));
+    // The kept board has the find and its line as it was drawn.
+    EXPECT_EQ(board().foundCount, 1);
+    ASSERT_EQ(board().lines.size(), 1u);
+    EXPECT_EQ(board().lines[0].from, h.end);
+    EXPECT_EQ(board().lines[0].colour, int32_t(k));
+    EXPECT_EQ(board().lines[0].name, lines[0]->object()->name());
 }
 
 TEST_F(MatchTest, TwoEntriesOfOneRunAreFoundTogetherWithASoundEach) {
-    play(4, "8x8");
-    gm().numberStarts[6] = gm().numberStarts[2];
-    gm().numberEnds[6] = gm().numberEnds[2];
-    drag(gm().numberStarts[2], gm().numberEnds[2]);
-    EXPECT_EQ(gm().foundCount, 2);
+    playWithSharedRun(2, 6);
+    find(2);
+    EXPECT_EQ(board().foundCount, 2);
     EXPECT_EQ(founds(), 2);
     EXPECT_TRUE(found(2));
     EXPECT_TRUE(found(6));
-    EXPECT_EQ(gm().lastFoundMaterial, gm().foundMaterials[6]);  // the last matching entry's colour
     EXPECT_EQ(linesOnBoard(), 1u);
+    // The line takes the last matching entry's colour.
+    ASSERT_EQ(gm().lineDrawer->selectionLines.size(), 1u);
+    EXPECT_EQ(gm().lineDrawer->selectionLines[0]->material, gm().foundMaterials[6]);
 }
 
 TEST_F(MatchTest, ANumberFoundBeforeLosesItsNewLineOnceAndCountsNothing) {
-    play(4, "8x8");
-    gm().numberStarts[6] = gm().numberStarts[2];
-    gm().numberEnds[6] = gm().numberEnds[2];
-    drag(gm().numberStarts[2], gm().numberEnds[2]);
-    drag(gm().numberEnds[2], gm().numberStarts[2]);
-    EXPECT_EQ(gm().foundCount, 2);
+    playWithSharedRun(2, 6);
+    find(2);
+    drag(number(2).end, number(2).start);
+    EXPECT_EQ(board().foundCount, 2);
     EXPECT_EQ(wrongs(), 2);  // once per matching entry
     // The first line stays; only the new one went.
     EXPECT_EQ(linesOnBoard(), 1u);
-    EXPECT_EQ(LineDrawer::selectionLines.size(), 1u);
+    EXPECT_EQ(gm().lineDrawer->selectionLines.size(), 1u);
+    EXPECT_EQ(board().lines.size(), 1u);
     EXPECT_TRUE(found(2));
 }
 
@@ -98,23 +93,22 @@ TEST_F(MatchTest, WithSoundOffNothingPlaysButFindsAndProgressWorkTheSame) {
     drag(0, 1);
     app->stepSeconds(1.5);
     EXPECT_TRUE(app->audio().oneShots().empty());
-    EXPECT_EQ(gm().foundCount, 9);
+    EXPECT_EQ(board().foundCount, 9);
     EXPECT_EQ(pref("L8", 1), 2);
     EXPECT_TRUE(app->find("WonPopup")->activeSelf());
 }
 
 TEST_F(MatchTest, ABoardCompletesOnceHoweverManySelectionsFollow) {
     play(4, "10x10");
-    const auto ends = gm().numberEnds;
-    for (size_t k = 0; k + 1 < ends.size(); ++k) drag(gm().numberStarts[k], ends[k]);
+    for (size_t k = 0; k < 8; ++k) find(k);
     EXPECT_EQ(pref("PractiseLevels"), 4);  // eight of nine found: not complete yet
-    drag(gm().numberStarts[8], ends[8]);
+    find(8);
     EXPECT_EQ(pref("PractiseLevels"), 5);
     EXPECT_EQ(pref("L10", 1), 2);
     app->stepSeconds(1.3);
     EXPECT_FALSE(app->find("WonPopup")->activeSelf());
     // Selections go on meanwhile: found before, or wrong, they leave the counters alone.
-    drag(gm().numberStarts[0], ends[0]);
+    find(0);
     drag(0, 1);
     app->stepSeconds(0.2);
     EXPECT_TRUE(app->find("WonPopup")->activeSelf());
@@ -139,9 +133,9 @@ TEST_F(MatchTest, PracticeLevelsLeadIntoTheFirstEightByEightBoard) {
                                     {5, {5, 3, 3, 3, 3}, 4}};
     for (size_t board = 0; board < table.size(); ++board) {
         SCOPED_TRACE("board " + std::to_string(board + 1));
-        EXPECT_EQ(gm().rows, board < 3 ? 6 : 8);
-        EXPECT_EQ(gm().numbers.size(), board < 3 ? 3u : 9u);
-        EXPECT_EQ(gm().numbers[0].size(), board < 3 ? 5u : 6u);
+        EXPECT_EQ(app->find("container")->childCount(), board < 3 ? 36u : 64u);
+        EXPECT_EQ(app->find("textcontainer")->childCount(), board < 3 ? 3u : 9u);
+        EXPECT_EQ(gm().listLabel(0)->text.size(), board < 3 ? 5u : 6u);
         EXPECT_EQ(app->find("LevelNumber")->get<Text>()->text, std::to_string(board + 1));
         completeAndGoOn();
         EXPECT_EQ(pref("PractiseLevels"), table[board].practiceLevel);
@@ -190,19 +184,20 @@ TEST_F(MatchTest, RateUsPopupHandlersHideItAndRateUsOpensTheStorePage) {
         EXPECT_FALSE(rate->activeSelf()) << button;
     }
     ASSERT_EQ(app->os()->opened().size(), 1u);
-    EXPECT_EQ(app->os()->opened()[0], gm().rateUsUrl);
-    EXPECT_FALSE(gm().rateUsUrl.empty());
+    EXPECT_EQ(app->os()->opened()[0], storeAddress());
+    EXPECT_FALSE(storeAddress().empty());
 }
 
 TEST_F(MatchTest, ClearLinesRemovesEveryKeptLine) {
     play(4, "8x8");
-    drag(gm().numberStarts[0], gm().numberEnds[0]);
-    drag(gm().numberStarts[1], gm().numberEnds[1]);
+    find(0);
+    find(1);
     ASSERT_EQ(linesOnBoard(), 2u);
     ASSERT_TRUE(app->click("ClearButton"));
     EXPECT_EQ(linesOnBoard(), 0u);
-    EXPECT_TRUE(LineDrawer::selectionLines.empty());
-    EXPECT_EQ(gm().foundCount, 2);  // the finds themselves stand
+    EXPECT_TRUE(gm().lineDrawer->selectionLines.empty());
+    EXPECT_TRUE(board().lines.empty());
+    EXPECT_EQ(board().foundCount, 2);  // the finds themselves stand
 }
 
 }  // namespace

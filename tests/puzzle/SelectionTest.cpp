@@ -1,6 +1,7 @@
 // Selecting by press, drag and release on an 8 by 8 board with straight selection switched
-// off: which drags count as straight, the line that follows the finger, a tap handled once, and
-// presses that start nothing.
+// off: what a straight and a crooked drag sound like, the line that follows the finger, a tap
+// heard once, and presses that start nothing. (Which pairs of tiles count as straight, and
+// what a selection finds, is in tests/model/SelectionTest.cpp.)
 #include "puzzle/BoardFixture.h"
 
 namespace cin::testing {
@@ -12,37 +13,29 @@ class SelectionTest : public BoardFixture {
         play(4, "8x8");
         app->prefs().setInt("SelectionSnap", 0);
     }
-    // Makes list entry 0 the run between these tiles, as if the board had hidden it there.
-    void hideAt(int from, int to) {
-        gm().numberStarts[0] = from;
-        gm().numberEnds[0] = to;
-    }
 };
 
 struct DragCase {
     int from;
     int to;
-    bool tested;  // handed to the match test (straight, or passing the down-left remainder test)
+    bool tested;  // tested for a number (straight, or passing the down-left remainder test)
 };
 
 class DragTest : public SelectionTest, public ::testing::WithParamInterface<DragCase> {};
 
 TEST_P(DragTest, StraightDragsAreTestedAndOthersSilentlyDropped) {
     const DragCase& c = GetParam();
+    for (const model::HiddenNumber& h : board().numbers)
+        ASSERT_FALSE(h.joinedBy(c.from, c.to)) << "the seeded board hides a number there";
     drag(c.from, c.to);
-    EXPECT_EQ(gm().selectionStart, c.from);
-    EXPECT_EQ(GameManager::selectionEnd, c.to);
-    // Nothing is hidden there: a tested drag gets the wrong-selection sound once; either way
-    // the line goes.
+    // Nothing is hidden there: a tested drag gets the wrong-selection sound once (a tap too,
+    // though its click reports the release again); either way the line goes, its trace
+    // showing the selection from the pressed tile to the one let go on.
     EXPECT_EQ(wrongs(), c.tested ? 1 : 0);
+    EXPECT_EQ(founds(), 0);
     EXPECT_EQ(linesOnBoard(), 0u);
-
-    // The same drag over a number hidden between those tiles finds it only if it is tested.
-    hideAt(c.from, c.to);
-    drag(c.from, c.to);
-    EXPECT_EQ(found(0), c.tested);
-    EXPECT_EQ(linesOnBoard(), c.tested ? 1u : 0u);
-    EXPECT_EQ(founds(), c.tested ? 1 : 0);
+    EXPECT_EQ(rejectedSelection(), std::make_pair(c.from, c.to));
+    EXPECT_EQ(board().foundCount, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EightByEight, DragTest,
@@ -76,18 +69,8 @@ TEST_F(SelectionTest, TheLineFollowsTheFingerAndSnapsToTheLastTileEntered) {
     // Let go off the board: the end snaps to the last tile entered.
     app->moveTo({360, 1270});
     app->release();
-    EXPECT_EQ(GameManager::selectionEnd, 13);
-    EXPECT_EQ(gm().selectionStart, 9);
+    EXPECT_EQ(rejectedSelection(), std::make_pair(9, 13));
     EXPECT_EQ(wrongs(), 1);
-}
-
-TEST_F(SelectionTest, ATapOnOneTileIsHandledOnceThoughItsClickReportsTheReleaseAgain) {
-    hideAt(27, 27);
-    drag(27, 27);
-    EXPECT_EQ(gm().foundCount, 1);
-    EXPECT_EQ(founds(), 1);
-    EXPECT_EQ(wrongs(), 0);  // a second report would find it again, "found before"
-    EXPECT_EQ(linesOnBoard(), 1u);
 }
 
 TEST_F(SelectionTest, PressesOffTheTilesStartNothing) {
@@ -97,7 +80,7 @@ TEST_F(SelectionTest, PressesOffTheTilesStartNothing) {
     app->release();
     EXPECT_EQ(linesOnBoard(), 0u);
     EXPECT_TRUE(app->audio().oneShots().empty());
-    EXPECT_EQ(LineDrawer::selectionLines.size(), 0u);
+    EXPECT_EQ(gm().lineDrawer->selectionLines.size(), 0u);
 }
 
 TEST_F(SelectionTest, APressedControlShrinksAndComesBackOnRelease) {
@@ -108,18 +91,19 @@ TEST_F(SelectionTest, APressedControlShrinksAndComesBackOnRelease) {
 }
 
 TEST_F(SelectionTest, TwoTapSelectionMarksTheFirstTileAndTestsOnTheSecond) {
-    // No tile calls it; a control bound to it would find the tapped tile selected.
-    hideAt(3, 5);
-    ui::setSelected(gm().tileAt(3));
-    gm().tapSelect();
-    EXPECT_FALSE(gm().awaitingFirstTap);
-    EXPECT_EQ(gm().selectionStart, 3);
-    EXPECT_EQ(gm().tileAt(3)->get<Image>()->color, (Color{1, 0, 0, 1}));
-    ui::setSelected(gm().tileAt(5));
-    gm().tapSelect();
-    EXPECT_TRUE(gm().awaitingFirstTap);
-    EXPECT_EQ(GameManager::selectionEnd, 5);
+    // No tile calls it; a control bound to it hands over the tapped tile.
+    const model::HiddenNumber h = number(0);
+    gm().tapSelect(h.end);
+    EXPECT_EQ(gm().tileAt(h.end)->get<Image>()->color, (Color{1, 0, 0, 1}));
+    EXPECT_FALSE(found(0));
+    EXPECT_TRUE(app->audio().oneShots().empty());
+    gm().tapSelect(h.start);
     EXPECT_TRUE(found(0));
+    EXPECT_EQ(founds(), 1);
+    // The next tap starts a selection again.
+    gm().tapSelect(h.start);
+    gm().tapSelect(h.end);
+    EXPECT_EQ(wrongs(), 1);  // found before
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // on and not with it off, a drag off the board ends on the edge tile, the switch survives a
 // restart; and the feedback of rejected selections and of hints.
 
+#include <algorithm>
 #include <cmath>
 
 #include "puzzle/BoardFixture.h"
@@ -15,9 +16,16 @@ class StraightSelectionTest : public BoardFixture {
   protected:
     void SetUp() override { play(4, "8x8"); }
     void switchTo(bool on) { app->prefs().setInt("SelectionSnap", on ? 1 : 0); }
+    // Plays on the seeded board with list entry 0 moved onto the run between these tiles.
     void hideAt(int from, int to) {
-        gm().numberStarts[0] = from;
-        gm().numberEnds[0] = to;
+        model::Board b = board();
+        model::HiddenNumber& h = b.numbers[0];
+        h.start = std::min(from, to);
+        h.end = std::max(from, to);
+        h.digits.clear();
+        for (int i = h.start; i <= h.end; i += (h.end - h.start) / 5)
+            h.digits += b.digits[size_t(i)];
+        playOn(b);
     }
     Vec2 centre(int i) { return app->centreOf(gm().tileAt(i)); }
     // One tile's step across and down the screen, in pixels.
@@ -53,23 +61,21 @@ TEST_P(SloppyDragTest, FindsItsNumberWithTheSwitchOnAndNotOff) {
     switchTo(false);
     dragNear(c.from, c.to, c.across, c.down);
     EXPECT_FALSE(found(0));
-    EXPECT_NE(GameManager::selectionEnd, c.to);
+    EXPECT_EQ(rejectedSelection().first, c.from);
+    EXPECT_NE(rejectedSelection().second, c.to);
 
     switchTo(true);
     dragNear(c.from, c.to, c.across, c.down);
     EXPECT_TRUE(found(0));
-    EXPECT_EQ(GameManager::selectionEnd, c.to);
     ASSERT_NE(newestLine(), nullptr);
-    const Vec3 end = gm().tileAt(c.to)->worldPosition();
-    EXPECT_FLOAT_EQ(newestLine()->points[1].x, end.x);
-    EXPECT_FLOAT_EQ(newestLine()->points[1].y, end.y);
+    EXPECT_EQ(tilesJoinedBy(*newestLine()), std::make_pair(c.from, c.to));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Diagonals, SloppyDragTest,
-    ::testing::Values(SloppyCase{0, 36, 0.4f + kSide, 0.4f - kSide},    // down-right
-                      SloppyCase{7, 35, -0.4f - kSide, 0.4f - kSide},   // down-left
-                      SloppyCase{60, 24, -0.4f + kSide, -0.4f - kSide}  // up-left
+    ::testing::Values(SloppyCase{0, 45, 0.4f + kSide, 0.4f - kSide},    // down-right
+                      SloppyCase{7, 42, -0.4f - kSide, 0.4f - kSide},   // down-left
+                      SloppyCase{63, 18, -0.4f + kSide, -0.4f - kSide}  // up-left
                       ));
 
 TEST_F(StraightSelectionTest, WhileHeldTheLineRunsThroughTileCentresOnly) {
@@ -85,19 +91,19 @@ TEST_F(StraightSelectionTest, WhileHeldTheLineRunsThroughTileCentresOnly) {
 TEST_F(StraightSelectionTest, ADragOffTheBoardsEdgeEndsOnTheEdgeTile) {
     // Across, far out to the right of row 1, and diagonally out past the bottom-right corner.
     dragNear(10, 15, 6, 0.2f);
-    EXPECT_EQ(GameManager::selectionEnd, 15);
+    EXPECT_EQ(rejectedSelection(), std::make_pair(10, 15));
     EXPECT_FLOAT_EQ(newestLine() ? newestLine()->points[1].x : 0, 0);  // rejected: gone
     dragNear(0, 63, 3, 3);
-    EXPECT_EQ(GameManager::selectionEnd, 63);
+    EXPECT_EQ(rejectedSelection(), std::make_pair(0, 63));
 }
 
 TEST_F(StraightSelectionTest, WithThePointerOnATileInLineBothSettingsChooseIt) {
     for (bool on : {false, true}) {
         switchTo(on);
         dragNear(27, 45, 0.45f, -0.45f);  // near a corner of tile 45, two steps down-right
-        EXPECT_EQ(GameManager::selectionEnd, 45) << on;
+        EXPECT_EQ(rejectedSelection(), std::make_pair(27, 45)) << on;
         dragNear(27, 31, 0.2f, 0.45f);
-        EXPECT_EQ(GameManager::selectionEnd, 31) << on;
+        EXPECT_EQ(rejectedSelection(), std::make_pair(27, 31)) << on;
     }
 }
 

@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "ads/GalleryLocks.h"
 #include "backends/headless/ScenarioRunner.h"
 #include "platform/build.h"
 #include "platform/lines.h"
@@ -20,12 +19,9 @@ namespace {
 
 class ScenarioCommandsTest : public ::testing::Test {
   protected:
-    // The hint request and the gallery's pending wallpapers are class-wide: each test starts
-    // from a game that has just been installed.
-    void SetUp() override {
-        GameManager::hintAdvertPending = false;
-        GalleryLocks::dropPending();
-    }
+    // The hint request is class-wide: each test starts from a game that has just been
+    // installed.
+    void SetUp() override { GameManager::hintAdvertPending = false; }
 
     // Runs lines against the app (the game's own unless a test set another) and returns what
     // they printed; the status must be `status`.
@@ -130,17 +126,17 @@ TEST_F(ScenarioCommandsTest, WithoutAFilledAdvertTheHintShowsTheNotice) {
 
 TEST_F(ScenarioCommandsTest, PrintSoundsListsTheGameScreensEffectsInOrderOnce) {
     run("set-int PractiseLevels 1\nload MainScene\nprint sounds\n");
-    const GameManager& gm = *GameManager::current;
-    ASSERT_EQ(gm.numberStarts.size(), 3u);
+    const std::vector<model::HiddenNumber>& numbers = GameManager::current->board().numbers;
+    ASSERT_EQ(numbers.size(), 3u);
     // A straight run that is no listed number, then every number, the first by pixels.
     std::string play = "press Tile : 0\nenter Tile : 1\nrelease\n";
-    const Vec2 from = app->centreOf(app->find(tile(gm.numberStarts[0])));
-    const Vec2 to = app->centreOf(app->find(tile(gm.numberEnds[0])));
+    const Vec2 from = app->centreOf(app->find(tile(numbers[0].start)));
+    const Vec2 to = app->centreOf(app->find(tile(numbers[0].end)));
     play += "press-at " + std::to_string(from.x) + " " + std::to_string(from.y) + "\n";
     play += "pointer " + std::to_string(to.x) + " " + std::to_string(to.y) + "\nrelease\n";
     for (size_t k = 1; k < 3; ++k)
-        play += "press " + tile(gm.numberStarts[k]) + "\nenter " + tile(gm.numberEnds[k]) +
-                "\nrelease\n";
+        play +=
+            "press " + tile(numbers[k].start) + "\nenter " + tile(numbers[k].end) + "\nrelease\n";
     EXPECT_EQ(run(play + "wait 2\nprint sounds\nprint sounds\n"),
               "effect wrong\neffect found\neffect found\neffect found\neffect level_complete\n");
 }

@@ -109,8 +109,8 @@ TEST_F(DesktopAppTest, MouseDragThroughTheEventQueueFindsANumber) {
     app->world().loadScreen(3);
     ASSERT_TRUE(run(3));
     ASSERT_TRUE(GameManager::current);
-    const int from = GameManager::current->numberStarts[0],
-              to = GameManager::current->numberEnds[0];
+    const model::HiddenNumber first = GameManager::current->board().numbers[0];
+    const int from = first.start, to = first.end;
     const Vec2 a = centreOf(from), b = centreOf(to);
     // Half way along the number, a little to the side, off the digits.
     const float len = std::hypot(b.x - a.x, b.y - a.y);

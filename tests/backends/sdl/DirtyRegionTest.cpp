@@ -111,11 +111,10 @@ TEST_P(DirtyRegionTest, EveryFrameOfADragEqualsTheFrameDrawnWhole) {
         if (frame % 5 == 0) asIfNew("the rejected trace fading");
     }
 
-    const std::vector<int32_t> s = GameManager::current->numberStarts,
-                               e = GameManager::current->numberEnds;
-    ASSERT_TRUE(app.press("Tile : " + std::to_string(s[0])));
+    const model::HiddenNumber first = GameManager::current->board().numbers[0];
+    ASSERT_TRUE(app.press("Tile : " + std::to_string(first.start)));
     same("pressed on a number's first tile");
-    ASSERT_TRUE(app.enter("Tile : " + std::to_string(e[0])));
+    ASSERT_TRUE(app.enter("Tile : " + std::to_string(first.end)));
     same("on its last tile");
     app.release();
     same("a number found");

@@ -100,10 +100,12 @@ class GameScreenPixelsTest : public ::testing::Test {
     // The first hidden number that runs along a diagonal, or -1.
     int diagonalNumber() const {
         const GameManager& gm = *GameManager::current;
-        for (size_t k = 0; k < gm.numberStarts.size(); ++k) {
-            const int step = std::abs(gm.numberEnds[k] - gm.numberStarts[k]);
-            const int run = int(gm.numbers[k].size()) - 1;
-            if (step == run * (gm.rows + 1) || step == run * (gm.rows - 1)) return int(k);
+        const model::Board& board = gm.board();
+        for (size_t k = 0; k < board.numbers.size(); ++k) {
+            const model::HiddenNumber& h = board.numbers[k];
+            const int step = std::abs(h.end - h.start);
+            const int run = int(h.digits.size()) - 1;
+            if (step == run * (board.side + 1) || step == run * (board.side - 1)) return int(k);
         }
         return -1;
     }
@@ -138,8 +140,8 @@ TEST_F(GameScreenPixelsTest, EveryTileShowsADarkDigitOnALightFace) {
 }
 
 TEST_F(GameScreenPixelsTest, FoundNumberKeepsALineOfItsColourOverItsTiles) {
-    const int from = GameManager::current->numberStarts[0],
-              to = GameManager::current->numberEnds[0];
+    const model::HiddenNumber first = GameManager::current->board().numbers[0];
+    const int from = first.start, to = first.end;
     const Frame before = shot();
     drag(from, to);
     app->step(5);
@@ -232,8 +234,8 @@ TEST_F(GameScreenPixelsTest, DiagonalLineLaysItsColourOnceAlongItsWholeMiddle) {
             k = diagonalNumber();
         }
         ASSERT_GE(k, 0) << "the seeded boards hide no diagonal number";
-        const int from = GameManager::current->numberStarts[size_t(k)],
-                  to = GameManager::current->numberEnds[size_t(k)];
+        const model::HiddenNumber diagonal = GameManager::current->board().numbers[size_t(k)];
+        const int from = diagonal.start, to = diagonal.end;
         const Frame before = shot();
         drag(from, to);
         app->step(2);
@@ -257,8 +259,8 @@ TEST_F(GameScreenPixelsTest, PatternMarksTheLineInsideItsOutlineOnly) {
     app->prefs().setInt("LinePatterns", 1);
     const int k = diagonalNumber();
     ASSERT_GE(k, 0);
-    const int from = GameManager::current->numberStarts[size_t(k)],
-              to = GameManager::current->numberEnds[size_t(k)];
+    const model::HiddenNumber diagonal = GameManager::current->board().numbers[size_t(k)];
+    const int from = diagonal.start, to = diagonal.end;
     const Frame before = shot();
     drag(from, to);
     app->step(2);
@@ -284,9 +286,8 @@ TEST_F(GameScreenPixelsTest, PatternMarksTheLineInsideItsOutlineOnly) {
 
 TEST_F(GameScreenPixelsTest, WonPopupCoversTheBoardOnceEveryNumberIsFound) {
     const Frame before = shot();
-    const std::vector<int32_t> starts = GameManager::current->numberStarts,
-                               ends = GameManager::current->numberEnds;
-    for (size_t k = 0; k < starts.size(); ++k) drag(starts[k], ends[k]);
+    for (const model::HiddenNumber& h : std::vector(GameManager::current->board().numbers))
+        drag(h.start, h.end);
     app->stepSeconds(2.0);
     ASSERT_TRUE(app->find("WonPopup")->activeInHierarchy());
     const Frame after = shot();

@@ -48,10 +48,9 @@ TEST(KeptLayerTest, FramesWithTheKeptBoardEqualFramesDrawnFromScratch) {
     app.release();
     app.step(2);
     same("the line is gone, the board as before");
-    const std::vector<int32_t> s = GameManager::current->numberStarts,
-                               e = GameManager::current->numberEnds;
-    ASSERT_TRUE(app.press("Tile : " + std::to_string(s[0])));
-    ASSERT_TRUE(app.enter("Tile : " + std::to_string(e[0])));
+    const model::HiddenNumber first = GameManager::current->board().numbers[0];
+    ASSERT_TRUE(app.press("Tile : " + std::to_string(first.start)));
+    ASSERT_TRUE(app.enter("Tile : " + std::to_string(first.end)));
     app.release();
     same("a number found: its entry fades in the list");
     app.step(30);

@@ -41,8 +41,9 @@ struct ScreenCase {
 
 void findTwoNumbers(HeadlessApp& app) {
     for (int k = 0; k < 2; ++k) {
-        ASSERT_TRUE(app.press("Tile : " + std::to_string(GameManager::current->numberStarts[k])));
-        ASSERT_TRUE(app.enter("Tile : " + std::to_string(GameManager::current->numberEnds[k])));
+        const model::HiddenNumber& number = GameManager::current->board().numbers[size_t(k)];
+        ASSERT_TRUE(app.press("Tile : " + std::to_string(number.start)));
+        ASSERT_TRUE(app.enter("Tile : " + std::to_string(number.end)));
         app.release();
     }
     app.step(30);
