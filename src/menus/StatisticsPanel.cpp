@@ -3,20 +3,15 @@
 
 #include <string>
 
-#include "model/StoreMapping.h"
 #include "platform/calendar.h"
-#include "platform/log.h"
-#include "state/GameStore.h"
+#include "state/StoredStatistics.h"
 
 void StatisticsPanel::onStart() {
     if (cin::Object* p = panel.get()) p->setActive(false);
 }
 
 void StatisticsPanel::open() {
-    std::string why;
-    const model::Statistics stats = model::store::readStatistics(game_store::preferences(), why);
-    if (!why.empty())
-        cin::log::write("BoardStatistics: the stored record is unreadable; counting starts anew");
+    const model::Statistics stats = stored_statistics::read();
     for (size_t row = 0; row < completed.size(); ++row) {
         const model::Statistics::SizeRecord r = stats.size(model::Statistics::kSides[row]);
         const bool any = r.completed > 0;

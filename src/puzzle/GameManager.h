@@ -19,6 +19,7 @@
 #include "platform/types.h"
 #include "platform/ui.h"
 
+class AdManager;
 class EffectPlayer;
 class LineDrawer;
 class ReviewPrompt;
@@ -40,6 +41,7 @@ class GameManager : public cin::Behaviour {
     cin::Ref<LineDrawer> lineDrawer;
     cin::Ref<EffectPlayer> effects;      // the screen's sound effects
     cin::Ref<ReviewPrompt> reviewPrompt;  // counts completed levels for the review request
+    cin::Ref<AdManager> adverts;          // shows the rewarded advert that pays for a hint
 
     // True while a hint advert has been asked for and its reward not yet delivered. Class-wide
     // because the request outlives nothing but the screen: a reward that arrives for a hint

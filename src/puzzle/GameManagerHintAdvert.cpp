@@ -6,7 +6,7 @@
 
 void GameManager::askForHint() {
     hintAdvertPending = true;
-    AdManager* ads = AdManager::instance();
+    AdManager* ads = adverts.get();
     if (!ads) {
         cin::log::write("GameManager: no advert manager on this screen; the hint waits for one");
         return;

@@ -5,7 +5,6 @@
 #include "menus/EffectPlayer.h"
 #include "menus/ReviewPrompt.h"
 #include "model/StoreMapping.h"
-#include "platform/calendar.h"
 #include "platform/log.h"
 #include "platform/os.h"
 #include "platform/scene.h"
@@ -15,6 +14,7 @@
 #include "puzzle/GameManager.h"
 #include "puzzle/LineDrawer.h"
 #include "state/GameStore.h"
+#include "state/StoredStatistics.h"
 #include "puzzle/LinePatterns.h"
 
 void GameManager::playEffect(const cin::AudioClip& clip) const {
@@ -74,16 +74,7 @@ void GameManager::showOutcome(const model::SelectionOutcome& outcome, int32_t fr
     std::string name = drawer ? drawer->newestLineName() : std::string();
     if (name.empty()) name = "Line" + std::to_string(drawer ? drawer->linesMade : 0);
     board_.keepLine({from, to, outcome.colour, std::move(name)});
-    if (board_.complete()) {
-        model::KeyValueStore& store = game_store::preferences();
-        std::string why;
-        model::Statistics stats = model::store::readStatistics(store, why);
-        if (!why.empty())
-            cin::log::write(
-                "BoardStatistics: the stored record is unreadable; counting starts anew");
-        stats.recordCompletion(board_.side, board_.secondsPlayed, cin::calendar::today());
-        model::store::writeStatistics(store, stats);
-    }
+    if (board_.complete()) stored_statistics::recordCompletion(board_.side, board_.secondsPlayed);
     keepBoard();
 }
 

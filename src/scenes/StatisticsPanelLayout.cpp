@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "menus/BoardStatistics.h"
+#include "model/Statistics.h"
 #include "menus/ClosesOnEscape.h"
 #include "menus/StatisticsPanel.h"
 #include "platform/build.h"
@@ -48,7 +48,7 @@ void addStatisticsPanel(Object* canvas) {
     cell("StatisticsHead best", card, "Best", kColumns[2], headY, colors::textMuted, true);
     cell("StatisticsHead median", card, "Median", kColumns[3], headY, colors::textMuted, true);
     for (size_t row = 0; row < 6; ++row) {
-        const int32_t side = BoardStatistics::kSides[row];
+        const int32_t side = model::Statistics::kSides[row];
         const std::string type = std::to_string(side) + "x" + std::to_string(side);
         const std::string caption =
             row == 0 ? "Practice" : std::to_string(side) + " × " + std::to_string(side);
