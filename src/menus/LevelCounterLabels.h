@@ -1,25 +1,21 @@
 // The level counters beside the level-type buttons, read once when the screen opens.
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "model/LevelSpec.h"
 #include "platform/behaviour.h"
 #include "platform/ref.h"
 #include "platform/ui.h"
 
 class LevelCounterLabels : public cin::Behaviour {
   public:
-    cin::Ref<cin::Text> label8x8;
-    cin::Ref<cin::Text> label10x10;
-    cin::Ref<cin::Text> label12x12;
-    cin::Ref<cin::Text> label15x15;
-    cin::Ref<cin::Text> label20x20;
+    // --- set by the screen layout: each level type's counter label, in the order of the table
+    std::array<cin::Ref<cin::Text>, model::kLevelTypeCount> labels;
 
-    std::string currentLevel8x8;
-    std::string currentLevel10x10;
-    std::string currentLevel12x12;
-    std::string currentLevel15x15;
-    std::string currentLevel20x20;
+    // Each counter as its decimal text, read when the screen is made.
+    std::array<std::string, model::kLevelTypeCount> currentLevels;
 
     void onCreate() override;
     void onStart() override;

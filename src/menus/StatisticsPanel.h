@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "model/Statistics.h"
 #include "platform/behaviour.h"
 #include "platform/object.h"
 #include "platform/ref.h"
@@ -13,9 +14,9 @@ class StatisticsPanel : public cin::Behaviour {
   public:
     // --- set by the screen layout; one row per board side of model::Statistics::kSides
     cin::ObjectRef panel;
-    std::array<cin::Ref<cin::Text>, 6> completed;
-    std::array<cin::Ref<cin::Text>, 6> best;
-    std::array<cin::Ref<cin::Text>, 6> median;
+    std::array<cin::Ref<cin::Text>, model::Statistics::kSides.size()> completed;
+    std::array<cin::Ref<cin::Text>, model::Statistics::kSides.size()> best;
+    std::array<cin::Ref<cin::Text>, model::Statistics::kSides.size()> median;
     cin::Ref<cin::Text> streak;
 
     void onStart() override;

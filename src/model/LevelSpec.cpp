@@ -5,21 +5,6 @@ namespace model {
 
 namespace {
 
-struct Row {
-    int32_t side;
-    float lineWidth;
-    DigitRule digitRule;
-    GridShape gridShape;
-};
-// In the order of kLevelTypes.
-constexpr Row kRows[] = {
-    {8, 0.45f, DigitRule::EightByEight, {8, 73, 95}},
-    {10, 0.37f, DigitRule::TenByTen, {10, 60, 75}},
-    {12, 0.32f, DigitRule::Spread, {12, 50, 62}},
-    {15, 0.25f, DigitRule::Spread, {15, 38, 49}},
-    {20, 0.19f, DigitRule::Spread, {20, 28, 35}},
-};
-constexpr int32_t kPracticeSide = 6;
 constexpr float kPracticeLineWidth = 0.54f;
 // Practice boards use the largest cells whatever level type is chosen; so does a level type
 // named after the practice board's size, which keeps the default 8 by 8 board.
@@ -29,8 +14,8 @@ constexpr std::string_view kPracticeShapeType = "6x6";
 }  // namespace
 
 int levelTypeIndex(std::string_view type) {
-    for (size_t i = 0; i < kLevelTypes.size(); ++i)
-        if (kLevelTypes[i] == type) return int(i);
+    for (size_t i = 0; i < kLevelTable.size(); ++i)
+        if (kLevelTable[i].name == type) return int(i);
     return -1;
 }
 
@@ -47,7 +32,7 @@ LevelSpec levelSpec(std::string_view levelType, int32_t practiseLevels) {
         if (levelType == kPracticeShapeType) spec.gridShape = kPracticeGrid;
         return spec;
     }
-    const Row& row = kRows[index];
+    const LevelTypeRow& row = kLevelTable[size_t(index)];
     spec.side = spec.practice ? kPracticeSide : row.side;
     spec.lineWidth = spec.practice ? kPracticeLineWidth : row.lineWidth;
     spec.gridShape = spec.practice ? kPracticeGrid : row.gridShape;

@@ -9,12 +9,9 @@
 
 namespace model {
 
-// The five level types, in the order of the level chooser and of their counters.
-inline constexpr std::array<std::string_view, 5> kLevelTypes{"8x8", "10x10", "12x12", "15x15",
-                                                              "20x20"};
 inline constexpr int32_t kLastPracticeLevel = 3;
 
-// Index of `type` in kLevelTypes, or -1 for any other text.
+// Index of `type` in kLevelTable, or -1 for any other text.
 int levelTypeIndex(std::string_view type);
 // Practice boards are played while the stored practice progress is at most 3.
 constexpr bool isPractice(int32_t practiseLevels) {
@@ -32,6 +29,26 @@ struct GridShape {
     float cellHeight = 0;
     bool operator==(const GridShape&) const = default;
 };
+
+// One row per level type the level chooser offers, in its order: the one place a board size's
+// figures live. Practice boards (6 by 6, 3 numbers of 5 tiles) are played on the level type
+// chosen, whatever its row says.
+struct LevelTypeRow {
+    std::string_view name;  // the level button's name, stored as the level type
+    int32_t side;
+    float lineWidth;
+    DigitRule digitRule;
+    GridShape gridShape;
+};
+inline constexpr std::array<LevelTypeRow, 5> kLevelTable{{
+    {"8x8", 8, 0.45f, DigitRule::EightByEight, {8, 73, 95}},
+    {"10x10", 10, 0.37f, DigitRule::TenByTen, {10, 60, 75}},
+    {"12x12", 12, 0.32f, DigitRule::Spread, {12, 50, 62}},
+    {"15x15", 15, 0.25f, DigitRule::Spread, {15, 38, 49}},
+    {"20x20", 20, 0.19f, DigitRule::Spread, {20, 28, 35}},
+}};
+inline constexpr size_t kLevelTypeCount = kLevelTable.size();
+inline constexpr int32_t kPracticeSide = 6;
 
 struct LevelSpec {
     bool practice = false;

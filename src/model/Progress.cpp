@@ -10,7 +10,7 @@ namespace {
 // The counter of `type`: its own, the largest board's for any other text.
 size_t counterIndex(std::string_view type) {
     const int index = levelTypeIndex(type);
-    return index < 0 ? kLevelTypes.size() - 1 : size_t(index);
+    return index < 0 ? kLevelTypeCount - 1 : size_t(index);
 }
 
 // Stored figures are outside input: one more wraps around rather than overflow.

@@ -1,5 +1,5 @@
 // The player's progress as a value: practice boards, the chosen level type, the level counters
-// of the five level types and the boards completed of the chosen one, and what a completed board
+// of the level types and the boards completed of the chosen one, and what a completed board
 // changes.
 #pragma once
 
@@ -13,9 +13,16 @@
 namespace model {
 
 struct Progress {
+    static constexpr std::array<int32_t, kLevelTypeCount> startingCounters() {
+        std::array<int32_t, kLevelTypeCount> c{};
+        c.fill(1);
+        return c;
+    }
+
     int32_t practiseLevels = 0;  // 1 to 3: the practice board to play; 4 or more: practice done
     std::string levelType;
-    std::array<int32_t, 5> levelCounters{1, 1, 1, 1, 1};  // in the order of kLevelTypes
+    // In the order of kLevelTable; a counter starts at level 1.
+    std::array<int32_t, kLevelTypeCount> levelCounters = startingCounters();
     int32_t boardsCompletedOfType = 0;  // boards completed while `levelType` was chosen
 
     bool operator==(const Progress&) const = default;
@@ -31,7 +38,7 @@ struct Progress {
     bool countersInPractice() const;
 
     // Which counters a completed board set.
-    using CountersSet = std::array<bool, 5>;
+    using CountersSet = std::array<bool, kLevelTypeCount>;
     // The completing find: one more practice board, and the counters move: after practice the
     // chosen type's counter rises (the largest board's for an unknown type); during practice
     // all five follow the practice progress when a known type is chosen.

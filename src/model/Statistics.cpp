@@ -13,8 +13,8 @@ namespace model {
 namespace {
 
 bool knownSide(int32_t side) {
-    return std::find(std::begin(Statistics::kSides), std::end(Statistics::kSides), side) !=
-           std::end(Statistics::kSides);
+    return std::find(Statistics::kSides.begin(), Statistics::kSides.end(), side) !=
+           Statistics::kSides.end();
 }
 
 bool isInt32(const json& v) {

@@ -2,6 +2,7 @@
 // streak of days with a completed board.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -9,12 +10,18 @@
 #include <string_view>
 #include <vector>
 
+#include "model/LevelSpec.h"
+
 namespace model {
 
 class Statistics {
   public:
-    // The board sides the game plays, the practice boards' 6 first.
-    static constexpr int32_t kSides[6] = {6, 8, 10, 12, 15, 20};
+    // The board sides the game plays, the practice boards' first, then the level types'.
+    static constexpr std::array<int32_t, kLevelTypeCount + 1> kSides = [] {
+        std::array<int32_t, kLevelTypeCount + 1> sides{kPracticeSide};
+        for (size_t i = 0; i < kLevelTypeCount; ++i) sides[i + 1] = kLevelTable[i].side;
+        return sides;
+    }();
 
     struct SizeRecord {
         int32_t completed = 0;

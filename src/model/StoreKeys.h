@@ -5,14 +5,21 @@
 #include <array>
 #include <string>
 
+#include "model/LevelSpec.h"
+
 namespace model::keys {
 
 // --- progress
 inline const std::string kPracticeLevels = "PractiseLevels";
 inline const std::string kLevelType = "LevelType";
-// The level counters of the five level types, in the order of kLevelTypes. (Boards completed of
-// a level type are stored under the level type's own name, "8x8" ...)
-inline const std::array<std::string, 5> kLevelCounters{"L8", "L10", "L12", "L15", "L20"};
+// The level counter of each level type, in the order of kLevelTable: "L" and the board side
+// ("L8" ... "L20"). Boards completed of a level type are stored under the level type's own
+// name ("8x8" ...).
+inline const std::array<std::string, kLevelTypeCount> kLevelCounters = [] {
+    std::array<std::string, kLevelTypeCount> k;
+    for (size_t i = 0; i < kLevelTypeCount; ++i) k[i] = "L" + std::to_string(kLevelTable[i].side);
+    return k;
+}();
 // The board in progress, as JSON.
 inline const std::string kBoardInProgress = "BoardInProgress";
 // The record of completed boards, as JSON.

@@ -47,7 +47,7 @@ void addStatisticsPanel(Object* canvas) {
     cell("StatisticsHead boards", card, "Done", kColumns[1], headY, colors::textMuted, true);
     cell("StatisticsHead best", card, "Best", kColumns[2], headY, colors::textMuted, true);
     cell("StatisticsHead median", card, "Median", kColumns[3], headY, colors::textMuted, true);
-    for (size_t row = 0; row < 6; ++row) {
+    for (size_t row = 0; row < model::Statistics::kSides.size(); ++row) {
         const int32_t side = model::Statistics::kSides[row];
         const std::string type = std::to_string(side) + "x" + std::to_string(side);
         const std::string caption =
