@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,7 +30,8 @@ Board withRuns(const std::string& type, int32_t practiseLevel,
     for (const auto& [start, end] : runs) {
         HiddenNumber h{"", start, end};
         const int32_t step = (end - start) / (spec.runLength - 1);
-        for (int32_t j = 0; j < spec.runLength; ++j) h.digits += b.digits[size_t(start + j * step)];
+        for (int32_t j = 0; j < spec.runLength; ++j)
+            h.digits += b.digits[size_t(start) + size_t(j) * size_t(step)];
         b.numbers.push_back(h);
     }
     return b;
@@ -58,6 +60,10 @@ struct GoodCase {
     const char* what;
     std::function<Board()> board;
 };
+
+void PrintTo(const GoodCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class BoardJsonTest : public ::testing::TestWithParam<GoodCase> {};
 
@@ -117,6 +123,10 @@ struct BadCase {
     const char* why;
 };
 
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class StoredBoardRefusedTest : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(StoredBoardRefusedTest, WithItsReason) {
@@ -128,25 +138,26 @@ TEST_P(StoredBoardRefusedTest, WithItsReason) {
 }
 
 // Sets `key` of the board (or of its entry `k` in "numbers" or "lines") and writes it out.
-std::function<std::string(json)> with(std::string list, int k, std::string key, json value) {
+std::function<std::string(json)> with(const std::string& list, int k, const std::string& key,
+                                      const json& value) {
     return [=](json j) {
         (list.empty() ? j : j[list][size_t(k)])[key] = value;
         return j.dump();
     };
 }
-std::function<std::string(json)> with(std::string key, json value) {
-    return with("", 0, std::move(key), std::move(value));
+std::function<std::string(json)> with(const std::string& key, const json& value) {
+    return with("", 0, key, value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, StoredBoardRefusedTest,
     ::testing::Values(
-        BadCase{"NotJson", [](json) { return std::string("{\"levelType\": \"8x8\", "); },
+        BadCase{"NotJson", [](const json&) { return std::string("{\"levelType\": \"8x8\", "); },
                 "it is not a JSON object"},
-        BadCase{"NotAnObject", [](json) { return std::string("[1, 2, 3]"); },
+        BadCase{"NotAnObject", [](const json&) { return std::string("[1, 2, 3]"); },
                 "it is not a JSON object"},
         BadCase{"TooDeep", with("extra", json::parse("[[[[1]]]]")), "it is not a JSON object"},
-        BadCase{"TooLong", [](json) { return std::string(70000, ' ') + "{}"; },
+        BadCase{"TooLong", [](const json&) { return std::string(70000, ' ') + "{}"; },
                 "it is 70002 bytes long"},
         BadCase{"MissingField",
                 [](json j) {

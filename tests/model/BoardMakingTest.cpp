@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,6 +55,10 @@ struct FillCase {
     int tiles;
     std::vector<TileRange> ranges;
 };
+
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << '"' << c.type << "\" at " << c.practiseLevel;
+}
 
 class BoardFillTest : public ::testing::TestWithParam<FillCase> {};
 
@@ -145,6 +150,10 @@ struct PlacementCase {
     bool everyStartSeen;  // small boards: every allowed start tile turns up
 };
 
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+    *os << '"' << c.type << "\" at " << c.practiseLevel;
+}
+
 class BoardPlacementTest : public ::testing::TestWithParam<PlacementCase> {};
 
 // The start tiles a run in direction d (across, down, down-right, down-left) may begin on: none
@@ -182,7 +191,8 @@ TEST_P(BoardPlacementTest, RunsStartWhereTheirDirectionAllowsAndReadTheirTilesDi
             ASSERT_LT(d, 4) << "end minus start " << h.end - h.start << " is no run of " << L;
             starts[size_t(d)].insert(h.start);
             std::string digits;
-            for (int j = 0; j < L; ++j) digits += b.digits[size_t(h.start + j * steps[size_t(d)])];
+            for (int j = 0; j < L; ++j)
+                digits += b.digits[size_t(h.start) + size_t(j) * size_t(steps[size_t(d)])];
             ASSERT_EQ(h.digits, digits);
         }
     }

@@ -249,7 +249,7 @@ using J = nlohmann::json;
 INSTANTIATE_TEST_SUITE_P(
     Kinds, BadBoardTest,
     ::testing::Values(BadBoard{"NotJson",
-                               [](J) { return std::string("{\"levelType\": \"8x8\", "); }},
+                               [](const J&) { return std::string("{\"levelType\": \"8x8\", "); }},
                       BadBoard{"RunOffTheBoard",
                                [](J j) {
                                    j["numbers"][1]["end"] = 64;
@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    j["foundCount"] = 9;
                                    return j.dump();
                                }},
-                      BadBoard{"StoredAsNumber", [](J) { return std::string(); }}),
+                      BadBoard{"StoredAsNumber", [](const J&) { return std::string(); }}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // --- across runs
