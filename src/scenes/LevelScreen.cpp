@@ -1,6 +1,7 @@
 // Screen 2, "LevelScene": one card per level type with the player's level on it, under a top
 // bar with the home and shop buttons.
 #include <array>
+#include <iterator>
 
 #include "menus/LevelCounterLabels.h"
 #include "menus/LevelTypeButtons.h"
@@ -25,13 +26,14 @@ struct LevelCardLook {
     const char* mood;
     Color tint;
 };
-const std::array<LevelCardLook, model::kLevelTypeCount> kLooks{{
+const LevelCardLook kLooks[] = {
     {"8 × 8", "Easy going", colors::teal},
     {"10 × 10", "A fair challenge", colors::sky},
     {"12 × 12", "For sharp eyes", colors::lavender},
     {"15 × 15", "Tough", colors::rose},
     {"20 × 20", "Expert", colors::coral},
-}};
+};
+static_assert(std::size(kLooks) == model::kLevelTypeCount, "one card look per level type");
 
 // A level card: the board size and its mood on the left, the level badge on the right.
 // Returns the label that shows the level number.
