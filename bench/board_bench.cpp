@@ -53,7 +53,8 @@ void BM_Resume20x20Board(benchmark::State& state) {
         state.ResumeTiming();
         app->step();
     }
-    if (GameManager::current->board().foundCount < 2) state.SkipWithError("the board was not resumed");
+    if (GameManager::current->board().foundCount < 2)
+        state.SkipWithError("the board was not resumed");
     state.SetItemsProcessed(state.iterations() * 400);
 }
 BENCHMARK(BM_Resume20x20Board)->Unit(benchmark::kMicrosecond);

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "backends/headless/HeadlessApp.h"
+#include "model/StoreKeys.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
-#include "model/StoreKeys.h"
 #include "puzzle/GameManager.h"
 #include "services/SqlitePreferenceStore.h"
 

@@ -12,7 +12,8 @@ class EffectPlayer : public cin::Behaviour {
     cin::AudioClip wrongClip;
     cin::AudioClip levelCompleteClip;
 
-    // The registered effect player; absent once its screen has ended.
+    // The screen's first effect player. A screen keeps a single one: a later one removes its own
+    // object while this one lives, and nothing else can tell it that another came first.
     static cin::Ref<EffectPlayer> current;
 
     void onStart() override;

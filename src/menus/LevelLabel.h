@@ -12,7 +12,8 @@ class LevelLabel : public cin::Behaviour {
     cin::Ref<cin::Text> levelText;
     std::string levelCaption;
 
-    // The registered level label; absent once its screen has ended.
+    // The screen's first level label. A screen keeps a single one: a later one removes its own
+    // object while this one lives, and nothing else can tell it that another came first.
     static cin::Ref<LevelLabel> current;
 
     void onCreate() override;

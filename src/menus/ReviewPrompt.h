@@ -14,7 +14,8 @@ class ReviewPrompt : public cin::Behaviour {
     std::unique_ptr<cin::ReviewManager> reviewManager_;
     int launchCount = 0;
 
-    // The registered review prompt; absent once its screen has ended.
+    // The screen's first review prompt. A screen keeps a single one: a later one removes its own
+    // object while this one lives, and nothing else can tell it that another came first.
     static cin::Ref<ReviewPrompt> current;
 
     void onStart() override;

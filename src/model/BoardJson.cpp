@@ -1,9 +1,8 @@
 // The board in play as JSON, and the checks that a stored board is one the game could have made.
-#include "model/Board.h"
-
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "model/Board.h"
 
 namespace model {
 
@@ -166,7 +165,8 @@ std::string Board::fault() const {
         if (l.colour < 0 || size_t(l.colour) >= numbers.size() || l.name.empty())
             return "a found line has no colour or name";
         const HiddenNumber& coloured = numbers[size_t(l.colour)];
-        if (!coloured.found || !coloured.joinedBy(l.from, l.to)) return "a line lies on no found number";
+        if (!coloured.found || !coloured.joinedBy(l.from, l.to))
+            return "a line lies on no found number";
     }
     // Clearing the lines leaves found numbers without one, but no find leaves two.
     if (lines.size() > size_t(foundCount)) return "it has more lines than finds";

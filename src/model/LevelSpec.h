@@ -52,9 +52,9 @@ inline constexpr int32_t kPracticeSide = 6;
 
 struct LevelSpec {
     bool practice = false;
-    int32_t side = 8;          // tiles per row and per column
-    int32_t numberCount = 9;   // hidden numbers
-    int32_t runLength = 6;     // tiles per hidden number
+    int32_t side = 8;         // tiles per row and per column
+    int32_t numberCount = 9;  // hidden numbers
+    int32_t runLength = 6;    // tiles per hidden number
     DigitRule digitRule = DigitRule::KeepLast;
     std::optional<float> lineWidth;      // none: the line renderer's own default
     std::optional<GridShape> gridShape;  // none: the grid as the screen layout made it

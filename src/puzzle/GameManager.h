@@ -39,7 +39,7 @@ class GameManager : public cin::Behaviour {
     cin::ObjectRef wonPopup;
     cin::ObjectRef rateUsPopup;
     cin::Ref<LineDrawer> lineDrawer;
-    cin::Ref<EffectPlayer> effects;      // the screen's sound effects
+    cin::Ref<EffectPlayer> effects;       // the screen's sound effects
     cin::Ref<ReviewPrompt> reviewPrompt;  // counts completed levels for the review request
     cin::Ref<AdManager> adverts;          // shows the rewarded advert that pays for a hint
 

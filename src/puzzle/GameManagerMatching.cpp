@@ -13,14 +13,13 @@
 #include "puzzle/FoundMark.h"
 #include "puzzle/GameManager.h"
 #include "puzzle/LineDrawer.h"
+#include "puzzle/LinePatterns.h"
 #include "state/GameStore.h"
 #include "state/StoredStatistics.h"
-#include "puzzle/LinePatterns.h"
 
 void GameManager::playEffect(const cin::AudioClip& clip) const {
     if (!model::store::soundOn(game_store::preferences())) return;
-    if (EffectPlayer* sfx = effects.get(); sfx && sfx->source)
-        sfx->source->playOneShot(clip);
+    if (EffectPlayer* sfx = effects.get(); sfx && sfx->source) sfx->source->playOneShot(clip);
 }
 
 void GameManager::checkSelection(int32_t from, int32_t to) {

@@ -10,8 +10,8 @@
 #include "platform/time.h"
 #include "puzzle/GameManager.h"
 #include "puzzle/LineDrawer.h"
-#include "state/GameStore.h"
 #include "puzzle/LinePatterns.h"
+#include "state/GameStore.h"
 
 namespace {
 

@@ -25,8 +25,9 @@ void GameManager::followPointer() {
     } else if (cin::input::pointerUp()) {
         // A straightened drag ends on the tile its line has reached, wherever the pointer is.
         const bool straight = model::store::straightSelection(game_store::preferences());
-        endSelection(straight ? straight::endTile(*this, selectionStart_, cin::input::pointerWorld())
-                              : lastEntered_);
+        endSelection(straight
+                         ? straight::endTile(*this, selectionStart_, cin::input::pointerWorld())
+                         : lastEntered_);
     } else if (cin::input::pointerHeld()) {
         if (!model::store::straightSelection(game_store::preferences())) {
             drawer->dragSelectionLine();

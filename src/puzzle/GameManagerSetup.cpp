@@ -45,8 +45,7 @@ void GameManager::onStart() {
         if (!why.empty())
             cin::log::write("GameManager: ignored the stored board in progress (" + why +
                             "); a new board takes its place");
-        if (stored && !stored->madeFor(progress.levelType, progress.practiseLevels))
-            stored.reset();
+        if (stored && !stored->madeFor(progress.levelType, progress.practiseLevels)) stored.reset();
     }
     const bool resuming = stored.has_value();
     if (resuming) {
@@ -126,7 +125,8 @@ void GameManager::startBoard() {
     for (size_t k = 0; k < board_.numbers.size(); ++k)
         if (board_.numbers[k].found) markFound(int32_t(k), board_.colourOfFind(int32_t(k)));
     // Lines join tile centres, which the layout places once the screen has started.
-    if (!board_.lines.empty()) invoke([this, lines = board_.lines] { drawFoundLines(lines); }, 0.0f);
+    if (!board_.lines.empty())
+        invoke([this, lines = board_.lines] { drawFoundLines(lines); }, 0.0f);
 }
 
 void GameManager::resetBoard() {

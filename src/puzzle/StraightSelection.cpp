@@ -28,7 +28,8 @@ int32_t endTile(const GameManager& gm, int32_t start, cin::Vec3 pointer) {
     const int32_t r0 = start / n, c0 = start % n;
 
     const int32_t pr = r0 + int32_t(std::lround(v)), pc = c0 + int32_t(std::lround(u));
-    if (pr >= 0 && pr < n && pc >= 0 && pc < n && model::inLine(start, pr * n + pc, n)) return pr * n + pc;
+    if (pr >= 0 && pr < n && pc >= 0 && pc < n && model::inLine(start, pr * n + pc, n))
+        return pr * n + pc;
 
     // The nearest of the eight directions, and how many steps along it the pointer has come.
     constexpr float kEighth = 0.78539816f;

@@ -37,27 +37,25 @@ static_assert(std::size(kLooks) == model::kLevelTypeCount, "one card look per le
 
 // A level card: the board size and its mood on the left, the level badge on the right.
 // Returns the label that shows the level number.
-Text* levelCard(Object* list, const std::string& name, const LevelCardLook& type,
-                Button*& button) {
+Text* levelCard(Object* list, const std::string& name, const LevelCardLook& type, Button*& button) {
     Object* card =
         look::faceButton(name, list, {900, 230}, {}, art::ButtonShape::Rounded, type.tint, {});
     button = card->get<Button>();
-    Object* caption = build::label(name + " caption", card, type.caption, 84,
-                                   colors::textOnAccent, {520, 110}, {-150, 28});
+    Object* caption = build::label(name + " caption", card, type.caption, 84, colors::textOnAccent,
+                                   {520, 110}, {-150, 28});
     caption->get<Text>()->bold = true;
     caption->get<Text>()->align = TextAlign::Left;
-    Object* mood = build::label(name + " mood", card, type.mood, 38,
-                                colors::textOnAccent, {520, 60}, {-150, -52});
+    Object* mood = build::label(name + " mood", card, type.mood, 38, colors::textOnAccent,
+                                {520, 60}, {-150, -52});
     mood->get<Text>()->align = TextAlign::Left;
-    Object* badge = build::picture(name + " badge", card, {180, 180}, {320, 0},
-                                   art::circle(), {1, 1, 1, 0.92f});
+    Object* badge = build::picture(name + " badge", card, {180, 180}, {320, 0}, art::circle(),
+                                   {1, 1, 1, 0.92f});
     badge->get<Image>()->raycastTarget = false;
-    build::label(name + " level caption", badge, "LEVEL", 28, colors::textMuted,
-                 {180, 40}, {0, 42})
+    build::label(name + " level caption", badge, "LEVEL", 28, colors::textMuted, {180, 40}, {0, 42})
         ->get<Text>()
         ->bold = true;
-    Object* number = build::label("level_" + name, badge, "1", 68,
-                                  colors::textDark, {180, 80}, {0, -16});
+    Object* number =
+        build::label("level_" + name, badge, "1", 68, colors::textDark, {180, 80}, {0, -16});
     number->get<Text>()->bold = true;
     return number->get<Text>();
 }

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "model/Statistics.h"
 #include "menus/ClosesOnEscape.h"
 #include "menus/StatisticsPanel.h"
+#include "model/Statistics.h"
 #include "platform/build.h"
 #include "scenes/EdgeAnchor.h"
 #include "scenes/MenuLook.h"
