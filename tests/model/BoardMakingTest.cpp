@@ -11,24 +11,13 @@
 #include <vector>
 
 #include "model/Board.h"
-#include "model/RandomDraw.h"
+#include "support/SeededDraw.h"
 
 namespace model {
 namespace {
 
 // A linear congruential generator: the same seed, the same boards.
-class SeededDraw : public RandomDraw {
-  public:
-    explicit SeededDraw(uint64_t seed) : state_(seed * 2654435761u + 1) {}
-    int32_t range(int32_t a, int32_t b) override {
-        if (b <= a) return a;
-        state_ = state_ * 6364136223846793005u + 1442695040888963407u;
-        return a + int32_t((state_ >> 33) % uint64_t(b - a));
-    }
-
-  private:
-    uint64_t state_;
-};
+using cin::testing::SeededDraw;
 
 // Boards made at seeds 1 to `count`.
 std::vector<Board> boards(const std::string& type, int32_t practiseLevel, int count) {

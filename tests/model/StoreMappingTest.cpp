@@ -4,58 +4,18 @@
 
 #include <map>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "model/StoreKeys.h"
 #include "model/StoreMapping.h"
+#include "support/MemoryKeyValueStore.h"
+#include "support/SeededDraw.h"
 
 namespace model {
 namespace {
 
-// Integers and strings by exact key, as the game's preference store keeps them.
-class MemoryStore final : public KeyValueStore {
-  public:
-    using Value = std::variant<int32_t, std::string>;
-    using Contents = std::map<std::string, Value>;
-
-    MemoryStore() = default;
-    explicit MemoryStore(Contents c) : contents(std::move(c)) {}
-
-    bool has(const std::string& key) const override { return contents.count(key) > 0; }
-    int32_t getInt(const std::string& key, int32_t absent) const override {
-        const auto it = contents.find(key);
-        const auto* v = it == contents.end() ? nullptr : std::get_if<int32_t>(&it->second);
-        return v ? *v : absent;
-    }
-    std::string getString(const std::string& key) const override {
-        const auto it = contents.find(key);
-        const auto* v = it == contents.end() ? nullptr : std::get_if<std::string>(&it->second);
-        return v ? *v : std::string();
-    }
-    void setInt(const std::string& key, int32_t value) override { contents[key] = value; }
-    void setString(const std::string& key, const std::string& value) override {
-        contents[key] = value;
-    }
-    void remove(const std::string& key) override { contents.erase(key); }
-
-    Contents contents;
-};
-
+using MemoryStore = cin::testing::MemoryKeyValueStore;
 using Contents = MemoryStore::Contents;
-
-// Each draw the next of a fixed sequence, so a board comes out the same every run.
-class SteppingDraw final : public RandomDraw {
-  public:
-    int32_t range(int32_t a, int32_t b) override {
-        if (b <= a) return a;
-        state_ = state_ * 1103515245u + 12345u;
-        return a + int32_t((state_ >> 8) % uint32_t(b - a));
-    }
-
-  private:
-    uint32_t state_ = 7;
-};
 
 TEST(StoreMapping, AnEmptyStoreReadsAsAFreshStartAndReadingWritesNothing) {
     const MemoryStore s;
@@ -294,7 +254,7 @@ TEST(StoreMapping, TheRecordOfCompletedBoards) {
 }
 
 TEST(StoreMapping, TheBoardInProgressIsKeptReadBackAndDropped) {
-    SteppingDraw draw;
+    cin::testing::SeededDraw draw;
     Board b = Board::make("10x10", 5, draw);
     ASSERT_FALSE(b.numbers.empty());
     const HiddenNumber first = b.numbers.front();

@@ -8,24 +8,11 @@
 
 #include "model/StoreMapping.h"
 #include "model/Unlocks.h"
+#include "support/MemoryKeyValueStore.h"
 
 namespace {
 
-// Integers by key in memory; strings are not needed by the unlocks.
-class IntStore : public model::KeyValueStore {
-  public:
-    std::map<std::string, int32_t> ints;
-
-    bool has(const std::string& key) const override { return ints.count(key) != 0; }
-    int32_t getInt(const std::string& key, int32_t absent) const override {
-        const auto it = ints.find(key);
-        return it == ints.end() ? absent : it->second;
-    }
-    std::string getString(const std::string&) const override { return {}; }
-    void setInt(const std::string& key, int32_t value) override { ints[key] = value; }
-    void setString(const std::string&, const std::string&) override {}
-    void remove(const std::string& key) override { ints.erase(key); }
-};
+using Store = cin::testing::MemoryKeyValueStore;
 
 TEST(PendingUnlocks, TakeReturnsTheAskedNumbersInOrderOnce) {
     model::PendingUnlocks<20> pending;
@@ -69,8 +56,8 @@ class ReadUnlocks : public ::testing::TestWithParam<StoredValue> {};
 
 TEST_P(ReadUnlocks, OnlyExactlyOneUnlocks) {
     const StoredValue& c = GetParam();
-    IntStore store;
-    if (c.stored) store.ints[c.key] = c.value;
+    Store store;
+    if (c.stored) store.contents[c.key] = c.value;
     const model::WallpaperUnlocks u = model::store::readUnlocks(store);
     // Nothing else is unlocked, in either set.
     model::WallpaperUnlocks expected;
@@ -92,24 +79,24 @@ INSTANTIATE_TEST_SUITE_P(
         StoredValue{"lock5", true, 1, false}, StoredValue{"lockbutton_05", true, 1, false}));
 
 TEST(StoreUnlocks, WriteOneUnderTheWallpapersKeyAndReadBack) {
-    IntStore store;
-    store.ints["lockbutton_3"] = 7;
+    Store store;
+    store.contents["lockbutton_3"] = 7;
     model::store::storeBackgroundUnlock(store, 3);
     model::store::storeBackgroundUnlock(store, 20);
     model::store::storeGalleryUnlock(store, 1);
     model::store::storeGalleryUnlock(store, 16);
-    EXPECT_EQ(store.ints,
-              (std::map<std::string, int32_t>{
+    EXPECT_EQ(store.contents,
+              (Store::Contents{
                   {"lockbutton_3", 1}, {"lockbutton_20", 1}, {"AdLock1", 1}, {"AdLock16", 1}}));
     const model::WallpaperUnlocks u = model::store::readUnlocks(store);
     EXPECT_TRUE(u.backgrounds[2] && u.backgrounds[19] && u.gallery[0] && u.gallery[15]);
 }
 
 TEST(StoreUnlocks, NumbersOffTheSetWriteNothing) {
-    IntStore store;
+    Store store;
     for (int n : {0, 21, -3}) model::store::storeBackgroundUnlock(store, n);
     for (int n : {0, 17}) model::store::storeGalleryUnlock(store, n);
-    EXPECT_TRUE(store.ints.empty());
+    EXPECT_TRUE(store.contents.empty());
 }
 
 }  // namespace
