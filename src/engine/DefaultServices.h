@@ -29,7 +29,10 @@ class OfflineWeb : public WebService {
     bool networkReachable() override { return false; }
 };
 
-// The mt19937 generator behind Random::Range; seeded, so a run is repeatable.
+// The 64-bit Mersenne Twister behind Random::Range; seeded, so a run is repeatable. The
+// generator's output is fixed by the C++ standard and the step from it to a range is the game's
+// own, so a seed draws the same boards with every standard library (the desktop's and the
+// browser's).
 class SeededRandom : public RandomSource {
   public:
     explicit SeededRandom(uint64_t seed) : gen_(seed) {}
