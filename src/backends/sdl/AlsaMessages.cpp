@@ -4,22 +4,28 @@
 
 #include <alsa/asoundlib.h>
 
-#include <atomic>
 #include <cstdarg>
 #include <cstdio>
+#include <memory>
+#include <mutex>
 #include <string>
+
+#include "backends/sdl/RepeatFoldingLog.h"
 
 namespace cin {
 
 namespace {
 
-std::atomic<LogSink*> alsaLog{nullptr};
+// ALSA probes every device it knows of on a machine without sound, each probe with the same
+// dozen complaints: the first of each is kept, the rest counted.
+std::mutex alsaMutex;
+std::unique_ptr<RepeatFoldingLog> alsaLog;
 
 // ALSA's handler type is C-variadic, so its message is formatted here with vsnprintf.
 void onAlsaMessage(const char* file, int line, const char* function, int err, const char* fmt,
                    ...) {
-    LogSink* log = alsaLog.load();
-    if (!log) return;
+    const std::lock_guard lock(alsaMutex);
+    if (!alsaLog) return;
     char text[512];
     va_list args;
     va_start(args, fmt);
@@ -29,14 +35,23 @@ void onAlsaMessage(const char* file, int line, const char* function, int err, co
     out += file ? file : "?";
     out += ":" + std::to_string(line) + " (" + (function ? function : "?") + ") " + text;
     if (err != 0) out += std::string(": ") + snd_strerror(err);
-    log->write(out);
+    alsaLog->write(out);
 }
 
 }  // namespace
 
 void routeAlsaMessagesTo(LogSink* log) {
-    alsaLog.store(log);
+    {
+        const std::lock_guard lock(alsaMutex);
+        alsaLog.reset();  // its counts go to the log it had
+        if (log) alsaLog = std::make_unique<RepeatFoldingLog>(*log);
+    }
     snd_lib_error_set_handler(onAlsaMessage);
+}
+
+void reportRepeatedAlsaMessages() {
+    const std::lock_guard lock(alsaMutex);
+    if (alsaLog) alsaLog->flush();
 }
 
 }  // namespace cin

@@ -21,13 +21,17 @@ int mixVolume(float v) {
 MixerAudio::MixerAudio(LogSink& log) : log_(log) {
     routeAlsaMessagesTo(&log_);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        reportRepeatedAlsaMessages();
         log_.write(std::string("no audio device: ") + SDL_GetError() + "; the game runs silently");
         return;
     }
     audioInit_ = true;
-    if (Mix_OpenAudioDevice(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 1024, nullptr,
-                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) !=
-        0) {
+    const bool opened = Mix_OpenAudioDevice(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 1024, nullptr,
+                                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE |
+                                                SDL_AUDIO_ALLOW_CHANNELS_CHANGE) == 0;
+    // The probing of the devices is over: what it said again and again, counted.
+    reportRepeatedAlsaMessages();
+    if (!opened) {
         log_.write(std::string("no audio device: ") + Mix_GetError() + "; the game runs silently");
         return;
     }
