@@ -50,9 +50,15 @@ struct Board {
 
     bool operator==(const Board&) const = default;
 
+    // Draws of one hidden number's run before the last one drawn is kept as it is.
+    static constexpr int32_t kMostDrawsPerNumber = 64;
     // A new board for `levelType` at practice progress `practiseLevel`: every tile filled by the
-    // spec's digit rule, then the spec's count of random straight runs read off the tiles.
-    static Board make(const std::string& levelType, int32_t practiseLevel, RandomDraw& draw);
+    // spec's digit rule, then the spec's count of random straight runs read off the tiles. With
+    // `distinctNumbers` a run whose digits are listed already is drawn again (at most
+    // kMostDrawsPerNumber draws in all), so each listed number is there once; without it every
+    // number takes its first draw, and two may read alike.
+    static Board make(const std::string& levelType, int32_t practiseLevel, RandomDraw& draw,
+                      bool distinctNumbers = true);
 
     int32_t tileCount() const { return side * side; }
     // The digit on tile `i`, or -1 off the board.

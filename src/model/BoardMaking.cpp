@@ -1,5 +1,6 @@
 // Making a board: every tile gets a digit drawn by its level type's rule and its place on the
 // board, then the hidden numbers are random straight runs read off the tiles.
+#include <algorithm>
 #include <span>
 
 #include "model/Board.h"
@@ -129,9 +130,28 @@ int32_t drawStart(int32_t direction, int32_t s, int32_t length, RandomDraw& draw
     }
 }
 
+// A run read off the board: its end tiles and its digits.
+HiddenNumber drawRun(const Board& b, int32_t runLength, RandomDraw& draw) {
+    const int32_t direction = draw.range(0, 4);
+    const int32_t start = drawStart(direction, b.side, runLength, draw);
+    const int32_t step = stepOf(direction, b.side);
+    HiddenNumber h;
+    h.start = start;
+    h.end = start + (runLength - 1) * step;
+    for (int32_t j = 0; j < runLength; ++j)
+        if (const int32_t d = b.digitAt(start + j * step); d >= 0) h.digits += char('0' + d);
+    return h;
+}
+
+bool listedBefore(const std::vector<HiddenNumber>& listed, const std::string& digits) {
+    return std::any_of(listed.begin(), listed.end(),
+                       [&](const HiddenNumber& h) { return h.digits == digits; });
+}
+
 }  // namespace
 
-Board Board::make(const std::string& levelType, int32_t practiseLevel, RandomDraw& draw) {
+Board Board::make(const std::string& levelType, int32_t practiseLevel, RandomDraw& draw,
+                  bool distinctNumbers) {
     const LevelSpec spec = levelSpec(levelType, practiseLevel);
     Board b;
     b.levelType = levelType;
@@ -146,14 +166,12 @@ Board Board::make(const std::string& levelType, int32_t practiseLevel, RandomDra
     }
     b.numbers.reserve(size_t(spec.numberCount));
     for (int32_t k = 0; k < spec.numberCount; ++k) {
-        const int32_t direction = draw.range(0, 4);
-        const int32_t start = drawStart(direction, b.side, spec.runLength, draw);
-        const int32_t step = stepOf(direction, b.side);
-        HiddenNumber h;
-        h.start = start;
-        h.end = start + (spec.runLength - 1) * step;
-        for (int32_t j = 0; j < spec.runLength; ++j)
-            if (const int32_t d = b.digitAt(start + j * step); d >= 0) h.digits += char('0' + d);
+        HiddenNumber h = drawRun(b, spec.runLength, draw);
+        // A board whose digits cannot give another number keeps the run drawn last.
+        for (int32_t draws = 1;
+             distinctNumbers && draws < kMostDrawsPerNumber && listedBefore(b.numbers, h.digits);
+             ++draws)
+            h = drawRun(b, spec.runLength, draw);
         b.numbers.push_back(std::move(h));
     }
     return b;

@@ -35,6 +35,12 @@ inline constexpr int kSelectionSnapWhenAbsent = 1;
 // 1: found lines and their list marks carry a pattern of their own; 0 (or absent): colour alone.
 inline const std::string kLinePatterns = "LinePatterns";
 inline constexpr int kLinePatternsWhenAbsent = 0;
+// 1 (or absent): a new board lists each number once; 0: two listed numbers may read alike.
+inline const std::string kDistinctNumbers = "DistinctNumbers";
+inline constexpr int kDistinctNumbersWhenAbsent = 1;
+// 1 (or absent): "Clear lines" asks before it clears the lines found; 0: it clears at once.
+inline const std::string kConfirmClear = "ConfirmClear";
+inline constexpr int kConfirmClearWhenAbsent = 1;
 
 // --- wallpapers
 inline const std::string kToggleOn = "toggleOn";

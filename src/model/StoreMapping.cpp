@@ -91,6 +91,14 @@ bool linePatterns(const KeyValueStore& s) {
     return s.getInt(keys::kLinePatterns, keys::kLinePatternsWhenAbsent) != 0;
 }
 
+bool distinctNumbers(const KeyValueStore& s) {
+    return s.getInt(keys::kDistinctNumbers, keys::kDistinctNumbersWhenAbsent) != 0;
+}
+
+bool confirmClear(const KeyValueStore& s) {
+    return s.getInt(keys::kConfirmClear, keys::kConfirmClearWhenAbsent) != 0;
+}
+
 int32_t countLevelForReview(KeyValueStore& s) {
     const int32_t n = oneMore(s.getInt(keys::kTimesLaunched, 0));
     s.setInt(keys::kTimesLaunched, n);

@@ -42,6 +42,10 @@ void startSound(KeyValueStore& s);
 void setSoundOn(KeyValueStore& s, bool on);
 bool straightSelection(const KeyValueStore& s);
 bool linePatterns(const KeyValueStore& s);
+// Whether a new board lists each number once (Board::make's switch).
+bool distinctNumbers(const KeyValueStore& s);
+// Whether "Clear lines" asks first when there are lines to clear.
+bool confirmClear(const KeyValueStore& s);
 
 // --- the review prompt
 // One more completed level counted for the review prompt (wrapping around, never overflowing);

@@ -52,7 +52,8 @@ void GameManager::onStart() {
         board_ = std::move(*stored);
     } else {
         WorldRandomDraw draw;
-        board_ = model::Board::make(progress.levelType, progress.practiseLevels, draw);
+        board_ = model::Board::make(progress.levelType, progress.practiseLevels, draw,
+                                    model::store::distinctNumbers(store));
     }
     if (LineDrawer* drawer = lineDrawer.get()) drawer->lineWidth = spec_.lineWidth;
     buildBoard();

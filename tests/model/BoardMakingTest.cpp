@@ -8,6 +8,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/Board.h"
@@ -20,13 +21,22 @@ namespace {
 using cin::testing::SeededDraw;
 
 // Boards made at seeds 1 to `count`.
-std::vector<Board> boards(const std::string& type, int32_t practiseLevel, int count) {
+std::vector<Board> boards(const std::string& type, int32_t practiseLevel, int count,
+                          bool distinctNumbers = true) {
     std::vector<Board> out;
     for (int seed = 1; seed <= count; ++seed) {
         SeededDraw draw{uint64_t(seed)};
-        out.push_back(Board::make(type, practiseLevel, draw));
+        out.push_back(Board::make(type, practiseLevel, draw, distinctNumbers));
     }
     return out;
+}
+
+// How many of a board's listed numbers read like one listed before them.
+size_t repeats(const Board& b) {
+    std::set<std::string> seen;
+    size_t n = 0;
+    for (const HiddenNumber& h : b.numbers) n += seen.insert(h.digits).second ? 0 : 1;
+    return n;
 }
 
 // --- digits
@@ -215,6 +225,88 @@ TEST(BoardPlacement, PracticeDiagonalsAreAlwaysTheSameTwoRunsAndRunsAcrossStartA
                 EXPECT_EQ(h.start % 6, 0);
             }
         }
+}
+
+// --- each listed number once
+
+struct DistinctCase {
+    int32_t practiseLevel;
+    const char* type;
+};
+
+void PrintTo(const DistinctCase& c, std::ostream* os) {
+    *os << '"' << c.type << "\" at " << c.practiseLevel;
+}
+
+class DistinctNumbersTest : public ::testing::TestWithParam<DistinctCase> {};
+
+TEST_P(DistinctNumbersTest, EachListedNumberIsThereOnceAndTheSwitchOffListsThemAsDrawn) {
+    const DistinctCase& c = GetParam();
+    constexpr int kSeeds = 400;
+    const std::vector<Board> distinct = boards(c.type, c.practiseLevel, kSeeds, true);
+    const std::vector<Board> asDrawn = boards(c.type, c.practiseLevel, kSeeds, false);
+    size_t repeatsAsDrawn = 0;
+    for (size_t i = 0; i < distinct.size(); ++i) {
+        const Board& d = distinct[i];
+        const Board& a = asDrawn[i];
+        SCOPED_TRACE("seed " + std::to_string(i + 1));
+        ASSERT_EQ(repeats(d), 0u);
+        ASSERT_EQ(d.fault(), "");
+        // The same digits; the numbers agree up to the first one that repeated.
+        ASSERT_EQ(d.digits, a.digits);
+        std::set<std::string> before;
+        for (size_t k = 0; k < a.numbers.size() && before.insert(a.numbers[k].digits).second; ++k)
+            ASSERT_EQ(d.numbers[k], a.numbers[k]) << "number " << k;
+        repeatsAsDrawn += repeats(a);
+    }
+    // Without the switch numbers do repeat, as they always did.
+    EXPECT_GT(repeatsAsDrawn, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, DistinctNumbersTest,
+                         ::testing::Values(DistinctCase{1, "8x8"}, DistinctCase{3, "20x20"},
+                                           DistinctCase{5, "8x8"}, DistinctCase{5, "10x10"},
+                                           DistinctCase{5, "12x12"}, DistinctCase{5, "15x15"},
+                                           DistinctCase{5, "20x20"}));
+
+TEST(DistinctNumbers, WithTheSwitchOffASeedMakesTheBoardItAlwaysMade) {
+    // Seed 1's 8x8 board, written down before numbers were ever drawn again: it lists 550420
+    // and 555042 twice each.
+    const Board b = boards("8x8", 5, 1, false).front();
+    const std::vector<std::tuple<std::string, int32_t, int32_t>> want{
+        {"280310", 9, 54},  {"845323", 33, 38}, {"550420", 13, 48},
+        {"828031", 0, 45},  {"546300", 49, 54}, {"555042", 6, 41},
+        {"550420", 13, 48}, {"555042", 6, 41},  {"646582", 5, 40}};
+    std::vector<std::tuple<std::string, int32_t, int32_t>> listed;
+    for (const HiddenNumber& h : b.numbers) listed.emplace_back(h.digits, h.start, h.end);
+    EXPECT_EQ(listed, want);
+}
+
+TEST(DistinctNumbers, ABoardOfZerosKeepsWhatItDrewAfterBoundedDraws) {
+    // Counts the draws the board takes.
+    class CountingDraw final : public RandomDraw {
+      public:
+        int32_t range(int32_t a, int32_t b) override {
+            ++draws;
+            return inner.range(a, b);
+        }
+        SeededDraw inner{3};
+        int draws = 0;
+    };
+    for (const bool distinct : {false, true}) {
+        CountingDraw draw;
+        const Board b = Board::make("9x9", 5, draw, distinct);
+        EXPECT_EQ(b.digits, std::string(64, '0'));
+        ASSERT_EQ(b.numbers.size(), 9u);
+        for (const HiddenNumber& h : b.numbers) EXPECT_EQ(h.digits, "000000");
+        EXPECT_EQ(b.fault(), "");
+        // A run takes 2 or 3 draws; the first number needs no second draw.
+        const int most = distinct ? 3 * (1 + 8 * Board::kMostDrawsPerNumber) : 3 * 9;
+        EXPECT_LE(draw.draws, most);
+        if (distinct) {
+            EXPECT_GE(draw.draws, 2 * (1 + 8 * Board::kMostDrawsPerNumber));
+        }
+    }
 }
 
 TEST(BoardMaking, TheSameDrawsMakeTheSameBoard) {

@@ -196,19 +196,48 @@ TEST(StoreMapping, TheStoreThroughThePracticeBoards) {
 TEST(StoreMapping, Settings) {
     struct Case {
         Contents stored;
-        bool sound, straight, patterns;
+        bool sound, straight, patterns, distinct, confirm;
     };
     const std::vector<Case> cases{
-        {{}, true, true, false},
-        {{{"Sound", 0}, {"SelectionSnap", 1}, {"LinePatterns", 1}}, true, true, true},
-        {{{"Sound", 1}, {"SelectionSnap", 0}, {"LinePatterns", 0}}, false, false, false},
-        {{{"Sound", 2}, {"SelectionSnap", -3}, {"LinePatterns", 7}}, false, true, true},
+        {{}, true, true, false, true, true},
+        {{{"Sound", 0},
+          {"SelectionSnap", 1},
+          {"LinePatterns", 1},
+          {"DistinctNumbers", 1},
+          {"ConfirmClear", 1}},
+         true,
+         true,
+         true,
+         true,
+         true},
+        {{{"Sound", 1},
+          {"SelectionSnap", 0},
+          {"LinePatterns", 0},
+          {"DistinctNumbers", 0},
+          {"ConfirmClear", 0}},
+         false,
+         false,
+         false,
+         false,
+         false},
+        {{{"Sound", 2},
+          {"SelectionSnap", -3},
+          {"LinePatterns", 7},
+          {"DistinctNumbers", -1},
+          {"ConfirmClear", 2}},
+         false,
+         true,
+         true,
+         true,
+         true},
     };
     for (const Case& c : cases) {
         const MemoryStore s(c.stored);
         EXPECT_EQ(store::soundOn(s), c.sound);
         EXPECT_EQ(store::straightSelection(s), c.straight);
         EXPECT_EQ(store::linePatterns(s), c.patterns);
+        EXPECT_EQ(store::distinctNumbers(s), c.distinct);
+        EXPECT_EQ(store::confirmClear(s), c.confirm);
     }
     MemoryStore s;
     store::setSoundOn(s, false);

@@ -1,6 +1,8 @@
 // Building the board from the stored level: size, names and tags, what tiles and list show,
 // level numbers, the practice layout, the seeded board, line widths and the grid's shape.
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "platform/build.h"
 #include "puzzle/BoardFixture.h"
@@ -106,6 +108,28 @@ TEST_F(BoardSetupTest, TheSameSeedShowsTheSameBoard) {
     const model::Board first = boardOf(42);
     EXPECT_EQ(boardOf(42), first);
     EXPECT_NE(boardOf(43).digits, first.digits);
+}
+
+// The number list as the player reads it: how many labels repeat one shown before them.
+TEST_F(BoardSetupTest, TheListShowsEachNumberOnceUnlessTheStoreSaysOtherwise) {
+    auto repeatedLabels = [this] {
+        std::set<std::string> shown;
+        int repeated = 0;
+        for (int k = 0; gm().listLabel(k); ++k)
+            repeated += shown.insert(gm().listLabel(k)->text).second ? 0 : 1;
+        return repeated;
+    };
+    int repeatedWhenAllowed = 0;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        play(5, "8x8", seed);
+        EXPECT_EQ(repeatedLabels(), 0) << "seed " << seed;
+        open(5, "8x8", seed);
+        app->prefs().setInt("DistinctNumbers", 0);
+        app->load(3);
+        repeatedWhenAllowed += repeatedLabels();
+    }
+    // 8x8 boards list a number twice more often than not when the draws are kept as they come.
+    EXPECT_GT(repeatedWhenAllowed, 0);
 }
 
 TEST_F(BoardSetupTest, SecondControllerOnOneScreenRemovesItselfAndKeepsTheFirst) {
