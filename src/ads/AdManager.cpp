@@ -2,7 +2,8 @@
 // its requester.
 #include "ads/AdManager.h"
 
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -14,8 +15,13 @@ namespace {
 // A double as the shortest text that reads back as the same number ("1", "2.5", "1e+21").
 std::string numberText(double v) {
     char buf[32];
-    const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
-    return {buf, end};
+    // The fewest significant digits that read back exactly (what std::to_chars gives, which
+    // not every standard library has for floating point).
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+        if (std::strtod(buf, nullptr) == v) break;
+    }
+    return buf;
 }
 }  // namespace
 

@@ -334,12 +334,26 @@ bool damagedLog(const std::string& store, uintmax_t& bytes) {
     return magic != 0x377f0682 && magic != 0x377f0683;
 }
 
+// Renames `from` to `to` unless `to` exists (errno EEXIST then). The browser's file system has
+// no atomic form of it, but nothing else writes there while the page runs.
+int renameNoReplace(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
+    return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+#else
+    if (access(to.c_str(), F_OK) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return std::rename(from.c_str(), to.c_str());
+#endif
+}
+
 bool moveAside(const std::string& path, std::string& aside, std::string& why) {
     const std::string stamp = path + ".corrupt-" + std::to_string(std::time(nullptr));
     for (int n = 0; n < 1000; ++n) {
         const std::string base = n == 0 ? stamp : stamp + "-" + std::to_string(n);
         if (nameTaken(base) || nameTaken(base + "-wal") || nameTaken(base + "-shm")) continue;
-        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, base.c_str(), RENAME_NOREPLACE) != 0) {
+        if (renameNoReplace(path, base) != 0) {
             if (errno == EEXIST) continue;
             why = "cannot rename it to " + base + ": " + errnoText(errno);
             return false;
@@ -350,7 +364,7 @@ bool moveAside(const std::string& path, std::string& aside, std::string& why) {
             const std::string to = base + suffix;
             if (!nameTaken(from)) continue;
             // A fresh store must not start next to the old one's log, which it would replay.
-            if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+            if (renameNoReplace(from, to) != 0) {
                 why = "moved it to " + base;
                 why += " but cannot rename " + from;
                 why += ": " + errnoText(errno);
@@ -413,7 +427,7 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::open(const std::string& pat
         const std::string aside = wal + ".damaged-" + std::to_string(std::time(nullptr));
         std::string line = "Preferences: " + wal + " is no write-ahead log (" +
                            std::to_string(bytes) + " bytes); ";
-        if (renameat2(AT_FDCWD, wal.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+        if (renameNoReplace(wal, aside) == 0)
             line += "kept it as " + aside + " and opened the store without it";
         else
             line += "SQLite ignores it (it cannot be moved: " + errnoText(errno) + ")";

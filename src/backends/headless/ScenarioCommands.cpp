@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <thread>
@@ -36,10 +37,12 @@ std::string splitWord(const std::string& text, std::string& rest) {
 }
 
 double decimal(const std::string& text, const char* what, double lowest, double highest) {
-    double v = 0;
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, v);
-    if (text.empty() || ec != std::errc() || p != end || !std::isfinite(v) || v < lowest ||
+    // Plain decimals only ("2", "-0.5", "1e3"): no spaces, signs of their own or hexadecimal.
+    const bool plain = !text.empty() && text[0] != '+' &&
+                       text.find_first_not_of("0123456789.-+eE") == std::string::npos;
+    char* end = nullptr;
+    const double v = plain ? std::strtod(text.c_str(), &end) : 0;
+    if (!plain || end != text.c_str() + text.size() || !std::isfinite(v) || v < lowest ||
         v > highest) {
         char range[64];
         std::snprintf(range, sizeof range, " (%g to %g)", lowest, highest);

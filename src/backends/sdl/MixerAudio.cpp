@@ -140,24 +140,32 @@ int MixerAudio::channelFor(uint64_t source) {
 void MixerAudio::play(uint64_t source, const AudioClip& clip, bool loop, float volume) {
     std::lock_guard lock(mutex_);
     if (!open_) return;
+#ifdef __EMSCRIPTEN__
+    // A page has one thread: a clip is made where it is first played.
+    if (clip && clip->deferred) clip->deferred->get();
+#else
     if (clip && clip->deferred && !clip->deferred->made()) {
         waiting_[source] = {clip, loop, volume, false};
         makeInBackground(clip);
         return;
     }
+#endif
     waiting_.erase(source);
     playNow(source, clip, loop, volume);
 }
 
 void MixerAudio::finishMaking() {
+#ifndef __EMSCRIPTEN__
     std::vector<std::jthread> makers;
     {
         std::lock_guard lock(mutex_);
         makers.swap(makers_);
     }
     makers.clear();  // joins them; each takes the lock once more to start what waited
+#endif
 }
 
+#ifndef __EMSCRIPTEN__
 void MixerAudio::makeInBackground(const AudioClip& clip) {
     if (!making_.insert(clip.get()).second) return;
     makers_.emplace_back([this, clip] {
@@ -179,6 +187,7 @@ void MixerAudio::makeInBackground(const AudioClip& clip) {
         }
     });
 }
+#endif
 
 void MixerAudio::playNow(uint64_t source, const AudioClip& clip, bool loop, float volume) {
     Mix_Chunk* c = chunk(clip);

@@ -82,7 +82,9 @@ class MixerAudio : public AudioOutput {
     std::unordered_set<const ClipData*> making_;
     // Held by every call and by the makers when they finish: the mixer is told in one order.
     std::mutex mutex_;
+#ifndef __EMSCRIPTEN__
     std::vector<std::jthread> makers_;  // joined first when the output ends
+#endif
 };
 
 }  // namespace cin

@@ -167,11 +167,15 @@ void TreeRenderer::paintDeferredPictures() const {
     auto work = [&] {
         for (size_t i = next++; i < todo.size(); i = next++) todo[i]->pixels();
     };
+#ifdef __EMSCRIPTEN__
+    work();  // a page has one thread
+#else
     const size_t threads =
         std::min<size_t>(todo.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     std::vector<std::jthread> helpers;
     for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
     work();
+#endif
 }
 
 bool TreeRenderer::visible(const SDL_FRect& box) const {
