@@ -70,11 +70,18 @@ void BoardKeys::onUpdate() {
     cin::Object* cursorMark = cursorMark_.get();
     if (!g || !cursorMark || !g->tileAt(0)) return;
     if (cin::input::pointerDown()) {
-        // The mouse takes over: a press starts its own drag, reusing a line in progress.
+        // The mouse takes over: a press on a tile starts its own drag, reusing a line in
+        // progress; a press anywhere else ends the keyboard's selection and takes its line away.
         cursorMark->setActive(false);
         if (anchored_) {
-            anchored_ = false;
-            if (cin::Object* a = anchorMark_.get()) a->setActive(false);
+            const cin::Object* pressed = cin::ui::selected();
+            if (pressed && pressed->compareTag("Tile")) {
+                anchored_ = false;
+                pending_.reset();
+                if (cin::Object* a = anchorMark_.get()) a->setActive(false);
+            } else {
+                drop();
+            }
         }
         return;
     }

@@ -55,6 +55,7 @@ void GameManager::showOutcome(const model::SelectionOutcome& outcome, int32_t fr
     }
     if (outcome.completesBoard) {
         model::store::completeBoard(game_store::preferences());
+        completedBoardUncounted_ = true;
         invoke([this] { completeLevel(); }, 1.5f);
     }
     if (drawer && outcome.colour >= 0 && size_t(outcome.colour) < foundMaterials.size()) {
@@ -84,8 +85,14 @@ void GameManager::markFound(int32_t k, int32_t colour) {
                     line_patterns::on() ? line_patterns::forColour(colour) : 0);
 }
 
-void GameManager::completeLevel() {
+void GameManager::countCompletedBoard() {
+    if (!completedBoardUncounted_) return;
+    completedBoardUncounted_ = false;
     model::store::countCompletedBoard(game_store::preferences());
+}
+
+void GameManager::completeLevel() {
+    countCompletedBoard();
     if (ReviewPrompt* review = reviewPrompt.get())
         review->countCompletedLevel();
     else

@@ -132,5 +132,54 @@ TEST_F(KeyboardPlayTest, HAsksForAHintAsTheHintButtonDoes) {
     GameManager::hintAdvertPending = false;
 }
 
+TEST_F(KeyboardPlayTest, APressOffTheBoardEndsAnAnchoredSelectionAndTakesItsLine) {
+    play(4, "8x8");
+    app->key(Key::Space);
+    app->key(Key::Space);
+    app->key(Key::Right);
+    ASSERT_EQ(linesOnBoard(), 1u);
+    // The window's bottom-left corner: the background, no control.
+    app->pressAt({5, 1275});
+    app->release();
+    EXPECT_FALSE(keys().anchored());
+    EXPECT_FALSE(app->find(BoardKeys::kAnchorName)->activeSelf());
+    EXPECT_EQ(linesOnBoard(), 0u);
+    EXPECT_EQ(wrongs(), 0);
+    // A press on a tile instead takes the line over for its own drag.
+    app->key(Key::Space);
+    app->key(Key::Space);
+    app->key(Key::Right);
+    const model::HiddenNumber h = number(0);
+    find(0);
+    EXPECT_TRUE(found(0));
+    EXPECT_EQ(linesOnBoard(), 1u);
+    EXPECT_EQ(tilesJoinedBy(*scene::findAllWithTag("Line")[0]->get<LineRenderer>()),
+              std::make_pair(h.start, h.end));
+}
+
+TEST_F(KeyboardPlayTest, AHintLeavesTheKeyboardSelectionStartingAtItsAnchor) {
+    open(4, "8x8");
+    app->adverts()->fillLoads();
+    app->load(3);
+    // A number other than the one the hint shows (the first), starting elsewhere.
+    size_t k = 1;
+    while (number(k).start == number(0).start) ++k;
+    const model::HiddenNumber h = number(k);
+    app->key(Key::Space);
+    walkTo(h.start);
+    app->key(Key::Return);
+    extendTo(h.end);
+    app->key(Key::H);
+    ASSERT_TRUE(app->adverts()->onShow());
+    ASSERT_TRUE(app->adverts()->reward({"Reward", 1}));
+    app->step();
+    ASSERT_EQ(gm().lineDrawer->hintLines.size(), 1u);
+    ASSERT_TRUE(keys().anchored());
+    app->key(Key::Return);
+    EXPECT_TRUE(found(int(k)));
+    EXPECT_EQ(wrongs(), 0);
+    GameManager::hintAdvertPending = false;
+}
+
 }  // namespace
 }  // namespace cin::testing

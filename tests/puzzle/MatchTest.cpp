@@ -120,6 +120,27 @@ TEST_F(MatchTest, ABoardCompletesOnceHoweverManySelectionsFollow) {
     EXPECT_EQ(completes(), 1);
 }
 
+// The board is counted under its level type once, whenever the screen is left after the
+// completing find.
+TEST_F(MatchTest, ACompletedBoardIsCountedOnceHoweverSoonTheScreenIsLeft) {
+    for (const double waited : {0.0, 1.0, 1.6}) {
+        SCOPED_TRACE("left after " + std::to_string(waited) + " s");
+        play(4, "12x12");
+        findAll();
+        app->stepSeconds(waited);
+        // The back key: from the board, or from the won popup once it shows.
+        app->key(Key::Escape);
+        app->step();
+        ASSERT_EQ(app->world().activeScreen(), 2);
+        EXPECT_EQ(pref("12x12"), 1);
+        EXPECT_EQ(pref("L12", 1), 2);
+        app->stepSeconds(2);
+        app->load(3);
+        EXPECT_EQ(pref("12x12"), 1);
+        EXPECT_EQ(gm().levelText->text, "2");
+    }
+}
+
 TEST_F(MatchTest, PracticeLevelsLeadIntoTheFirstEightByEightBoard) {
     play(0, "8x8", 21);
     struct Row {
