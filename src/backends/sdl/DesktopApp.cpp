@@ -120,9 +120,10 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
             "under xvfb-run";
         return nullptr;
     }
-    app->window_ =
-        SDL_CreateWindow("Cindralo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // The phone's shape, made small enough for the display it opens on.
+    const window_fit::Box first = firstWindowBox(options.width, options.height, options.sizeGiven);
+    app->window_ = SDL_CreateWindow("Cindralo", first.x, first.y, first.w, first.h,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!app->window_) {
         error = windowError("window");
         return nullptr;

@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 
+#include <vector>
+
+#include "backends/sdl/WindowFit.h"
 #include "platform/preferences.h"
 
 namespace cin {
@@ -19,12 +22,20 @@ inline constexpr const char* kY = "DesktopWindowY";
 // Whether a key press is the full-screen switch: F11, or Return with Alt held.
 bool isFullScreenSwitch(const SDL_KeyboardEvent& key);
 
+// The usable areas of the displays (without panels and docks), display 0 first.
+std::vector<window_fit::Box> usableDisplayAreas();
+
+// Where the first window opens before anything stored is known: `w` by `h` when the player
+// asked for that size (on display 0, its title bar in reach), else that shape made to fit.
+window_fit::Box firstWindowBox(int w, int h, bool sizeGiven);
+
 class WindowPlacement {
   public:
     WindowPlacement(SDL_Window* window, PreferenceStore& store) : window_(window), store_(store) {}
 
-    // Puts the window where it was last time: its size (unless `keepSize`), its place on a
-    // display that still shows it, and full screen when it was left in full screen.
+    // Puts the window where it was last time: its size (unless `keepSize`), its place, and full
+    // screen when it was left in full screen. A stored size or place that no longer fits the
+    // displays there are is pulled back onto one, with the title bar in reach.
     void restore(bool keepSize);
     // Switches between desktop full screen and the window, and stores the choice.
     void toggle();
@@ -35,6 +46,8 @@ class WindowPlacement {
 
   private:
     void restoreSize();
+    // The window manager's frame round this window, or a title bar's worth when it tells none.
+    window_fit::Frame frame() const;
 
     SDL_Window* window_;
     PreferenceStore& store_;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "assets/FontLocator.h"
@@ -16,6 +17,7 @@
 #include "backends/sdl/FontChoice.h"
 #include "platform/scene.h"
 #include "puzzle/GameManager.h"
+#include "services/SqlitePreferenceStore.h"
 
 namespace cin {
 namespace {
@@ -37,9 +39,14 @@ class DesktopAppTest : public ::testing::Test {
         unsetenv("CINDRALO_NETWORK");
     }
 
-    void start(const std::string& logFile = "") {
+    void start(const std::string& logFile = "", std::optional<Vec2> size = std::nullopt) {
         DesktopOptions o;
         o.logFile = logFile;
+        if (size) {
+            o.width = int(size->x);
+            o.height = int(size->y);
+            o.sizeGiven = true;
+        }
         std::string error;
         o.seed = 5;
         o.prefsFile = (dir / "prefs.sqlite").string();
@@ -140,7 +147,7 @@ TEST_F(DesktopAppTest, MouseDragThroughTheEventQueueFindsANumber) {
 }
 
 TEST_F(DesktopAppTest, LayoutFollowsTheWindowSize) {
-    start();
+    start("", Vec2{540, 960});
     ASSERT_TRUE(run(2));
     EXPECT_EQ(app->world().screenSize(), (Vec2{540, 960}));
     SDL_SetWindowSize(app->window(), 720, 900);
@@ -197,6 +204,59 @@ TEST_F(DesktopAppTest, FullScreenSwitchAndWindowSizeAreKeptForTheNextStart) {
     SDL_GetWindowSize(app->window(), &w, &h);
     EXPECT_EQ(w, 800);
     EXPECT_EQ(h, 600);
+}
+
+// The window and its title bar lie on the display's usable area: the first window in the
+// phone's shape, one stored on a larger screen pulled back, and a given size kept but placed so
+// that its title bar can be reached.
+TEST_F(DesktopAppTest, TheWindowOpensOnTheDisplayWithItsTitleBarInReach) {
+    struct Placed {
+        SDL_Rect window, usable;
+    };
+    auto placed = [this] {
+        Placed p{};
+        SDL_GetWindowPosition(app->window(), &p.window.x, &p.window.y);
+        SDL_GetWindowSize(app->window(), &p.window.w, &p.window.h);
+        SDL_GetDisplayUsableBounds(0, &p.usable);
+        return p;
+    };
+    start();
+    Placed p = placed();
+    // The offscreen display is smaller than a phone's 540x960.
+    ASSERT_LT(p.usable.h, 960);
+    EXPECT_GT(p.window.y, p.usable.y);  // room for the title bar above the window
+    EXPECT_LE(p.window.y + p.window.h, p.usable.y + p.usable.h);
+    EXPECT_NEAR(double(p.window.w) / p.window.h, 540.0 / 960.0, 0.005);
+    EXPECT_EQ(app->world().screenSize(), (Vec2{float(p.window.w), float(p.window.h)}));
+    app.reset();
+
+    // A store written beside a large screen that is gone.
+    {
+        CapturingLog log(false);
+        auto store = SqlitePreferenceStore::open((dir / "prefs.sqlite").string(), log);
+        ASSERT_TRUE(store);
+        store->setInt("DesktopWindowX", 2600);
+        store->setInt("DesktopWindowY", 1500);
+        store->setInt("DesktopWindowWidth", 1080);
+        store->setInt("DesktopWindowHeight", 1920);
+    }
+    start();
+    p = placed();
+    EXPECT_GE(p.window.x, p.usable.x);
+    EXPECT_GT(p.window.y, p.usable.y);
+    EXPECT_LE(p.window.x + p.window.w, p.usable.x + p.usable.w);
+    EXPECT_LE(p.window.y + p.window.h, p.usable.y + p.usable.h);
+    EXPECT_NEAR(double(p.window.w) / p.window.h, 1080.0 / 1920.0, 0.005);
+    app.reset();
+
+    // --size taller than the display keeps its size; the title bar stays on the screen.
+    start("", Vec2{700, 1400});
+    p = placed();
+    EXPECT_EQ(p.window.w, 700);
+    EXPECT_EQ(p.window.h, 1400);
+    EXPECT_GT(p.window.y, p.usable.y);
+    EXPECT_LT(p.window.y, p.usable.y + 100);
+    EXPECT_GE(p.window.x, p.usable.x);
 }
 
 TEST_F(DesktopAppTest, ClosingTheWindowEndsTheGameWithStatusZero) {
