@@ -55,6 +55,7 @@ class GameManager : public cin::Behaviour {
     void onStart() override;
     void onUpdate() override {
         countPlayTime();
+        showWaitingHint();
         followPointer();
     }
     // Leaving the screen or closing the game keeps a board in progress.
@@ -83,6 +84,8 @@ class GameManager : public cin::Behaviour {
     void tapSelect(int32_t tile);
 
     // --- the advert's reward
+    // A paid hint: shown at once, or as soon as nothing covers the board any more.
+    void hintEarned();
     // A line over the first number not yet found, for 2 seconds.
     void showHint();
     void clearHint();
@@ -125,6 +128,9 @@ class GameManager : public cin::Behaviour {
     // untouched.
     void keepBoard();
     void countPlayTime();
+    // True while something in front of the board (a popup, a notice, the advert) has the keys.
+    bool boardCovered() const;
+    void showWaitingHint();
 
     model::Board board_;
     model::LevelSpec spec_;
@@ -139,4 +145,5 @@ class GameManager : public cin::Behaviour {
     bool freshOnLeave_ = false;  // the next board asked for is a new one, not this one
     bool focusedLastFrame_ = false;  // time since the last frame counts only if it was focused
     bool completedBoardUncounted_ = false;  // completed, and not yet counted under its type
+    bool hintWaiting_ = false;              // a paid hint waits for the board to be uncovered
 };

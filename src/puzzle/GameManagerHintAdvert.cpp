@@ -15,7 +15,7 @@ void GameManager::askForHint() {
     ads->showRewardedAdvert(AdvertPurpose::Hint, [self = cin::Ref<GameManager>(this)] {
         GameManager* game = self.get();
         if (!game || !hintAdvertPending) return;
-        game->showHint();
+        game->hintEarned();
         hintAdvertPending = false;
     });
 }

@@ -1,4 +1,6 @@
-// Hints: a rewarded advert pays for a line over the first unfound number, shown for 2 seconds.
+// Hints: a rewarded advert pays for a line over the first unfound number, shown for 2 seconds
+// once the board can be seen.
+#include "platform/input.h"
 #include "puzzle/GameManager.h"
 #include "puzzle/HintMark.h"
 #include "puzzle/LineDrawer.h"
@@ -12,6 +14,27 @@ void GameManager::showHint() {
     drawer->drawHintLine(tileCentre(number.start), tileCentre(number.end));
     if (!drawer->hintLines.empty()) HintMark::show(listLabel(*k), drawer->hintLines.back());
     invoke([this] { clearHint(); }, 2.0f);
+}
+
+bool GameManager::boardCovered() const {
+    // Whatever shows in front of the board takes the keys: a popup, a notice, the advert. The
+    // board's own selection anchor takes them too, and covers nothing.
+    const cin::Object* owner = cin::input::keyOwner();
+    const cin::Object* board = boardGrid.get();
+    for (const cin::Object* o = owner; o; o = o->parent())
+        if (o == board) return false;
+    return owner != nullptr;
+}
+
+void GameManager::hintEarned() {
+    hintWaiting_ = true;
+    showWaitingHint();
+}
+
+void GameManager::showWaitingHint() {
+    if (!hintWaiting_ || boardCovered()) return;
+    hintWaiting_ = false;
+    showHint();
 }
 
 void GameManager::clearHint() {

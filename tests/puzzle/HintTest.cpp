@@ -1,8 +1,10 @@
 // Hints: the hint control asks for an advert; the reward draws a line over the first unfound
 // number for 2 seconds, in the cycling hint colour, and nothing when every number is found.
 #include <algorithm>
+#include <functional>
 
 #include "puzzle/BoardFixture.h"
+#include "services/AddressNotice.h"
 
 namespace cin::testing {
 namespace {
@@ -96,6 +98,73 @@ TEST_F(HintTest, PracticeHintLinesAreAsWideAsItsSelectionLines) {
     gm().showHint();
     ASSERT_TRUE(hintLine());
     EXPECT_FLOAT_EQ(hintLine()->get<LineRenderer>()->startWidth, 0.54f);
+}
+
+// --- a hint earned behind something in front of the board
+
+struct Cover {
+    const char* what;
+    std::function<void(HeadlessApp&)> open;
+    std::function<void(HeadlessApp&)> close;
+};
+
+void PrintTo(const Cover& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class CoveredHintTest : public HintTest, public ::testing::WithParamInterface<Cover> {};
+
+TEST_P(CoveredHintTest, IsShownForItsTwoSecondsOnceTheBoardCanBeSeen) {
+    open(4, "8x8");
+    app->adverts()->fillLoads();
+    app->load(3);
+    GameManager::hintAdvertPending = false;
+    ASSERT_TRUE(app->click("HintButton"));
+    ASSERT_TRUE(app->adverts()->onShow());
+    GetParam().open(*app);
+    app->step();
+    ASSERT_TRUE(app->adverts()->reward({"Reward", 1}));
+    app->step();
+    EXPECT_FALSE(hintLine());
+    app->stepSeconds(3);
+    EXPECT_FALSE(hintLine()) << "drawn and taken away behind the cover";
+    EXPECT_FALSE(GameManager::hintAdvertPending);  // paid for: no second advert is owed
+
+    GetParam().close(*app);
+    app->step(2);
+    Object* hint = hintLine();
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(tilesJoinedBy(*hint->get<LineRenderer>()),
+              std::make_pair(number(0).start, number(0).end));
+    app->stepSeconds(1.8);
+    EXPECT_TRUE(hintLine());
+    app->stepSeconds(0.3);
+    EXPECT_FALSE(hintLine());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Covers, CoveredHintTest,
+    ::testing::Values(Cover{"AddressNotice",
+                            [](HeadlessApp&) { AddressNotice::open("https://example.org/page"); },
+                            [](HeadlessApp& a) { ASSERT_TRUE(a.click("AddressNoticeOk")); }},
+                      Cover{"NoAdPopUp",
+                            [](HeadlessApp& a) { a.find("NoAdPopUp")->setActive(true); },
+                            [](HeadlessApp& a) { a.key(Key::Escape); }},
+                      Cover{"RateUsPopup",
+                            [](HeadlessApp& a) { a.find("RateUsPopup")->setActive(true); },
+                            [](HeadlessApp& a) { ASSERT_TRUE(a.click("LaterButton")); }}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(HintTest, AHintEarnedWhileAKeyboardSelectionIsAnchoredShowsAtOnce) {
+    open(4, "8x8");
+    app->adverts()->fillLoads();
+    app->load(3);
+    app->key(Key::Space);
+    app->key(Key::Space);  // anchored on the first tile: the anchor takes the keys
+    ASSERT_TRUE(app->click("HintButton"));
+    ASSERT_TRUE(app->adverts()->reward({"Reward", 1}));
+    app->step();
+    EXPECT_TRUE(hintLine());
 }
 
 }  // namespace
