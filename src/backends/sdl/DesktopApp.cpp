@@ -17,6 +17,7 @@
 #include "backends/sdl/MixerAudio.h"
 #include "backends/sdl/RendererChoice.h"
 #include "backends/sdl/SdlClipboard.h"
+#include "backends/sdl/SingleInstance.h"
 #include "backends/sdl/StopSignals.h"
 #include "backends/sdl/WakingWebService.h"
 #include "scenes/Screens.h"
@@ -97,6 +98,16 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
     // signals' own thread takes them.
     catchStopSignals();
     std::unique_ptr<DesktopApp> app(new DesktopApp(options));
+    const std::string prefsPath =
+        options.prefsFile.empty() ? defaultPreferencesPath() : options.prefsFile;
+    // A second start on the same store brings the first window forward instead.
+    SingleInstance::Claim claim = SingleInstance::claim(prefsPath);
+    if (claim.otherRunning) {
+        error = "already running on this store; its window has been brought forward";
+        if (failureStatus) *failureStatus = 0;
+        return nullptr;
+    }
+    app->instance_ = std::move(claim.held);
     // The pictures and sounds are made on other cores while SDL starts; the first frame takes
     // each from the cache or waits for the one still being made.
     app->warmup_ = std::jthread([] {
@@ -150,8 +161,6 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
     app->wakeEvent_ = SDL_RegisterEvents(1);
 
     Services s;
-    std::string prefsPath =
-        options.prefsFile.empty() ? defaultPreferencesPath() : options.prefsFile;
     if (prefsPath.empty())
         app->log_.warn("no home or data directory: progress is kept only until the game ends");
     SqlitePreferenceStore::OpenOptions storeOptions;
@@ -192,6 +201,12 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
     app->world_->setWakeUp(wake);
     // A stop signal must end a loop that sleeps until the next event.
     wakeOnStopSignal(wake);
+    if (app->instance_) {
+        app->instance_->listen([raise = &app->raiseAsked_, wake] {
+            raise->store(true);
+            wake();
+        });
+    }
     World* world = app->world_.get();
     app->notices_ = std::make_shared<AddressNoticeRelay>(*world);
     app->world_->replaceOs(std::make_unique<DesktopOpener>(
@@ -208,6 +223,8 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
 
 DesktopApp::~DesktopApp() {
     wakeOnStopSignal(nullptr);
+    // No later start may reach a window on its way out.
+    instance_.reset();
     // An opener still running may report after this; nobody is told any more.
     if (notices_) notices_->stop();
     if (placement_) placement_->remember();
@@ -274,6 +291,12 @@ bool DesktopApp::step(bool& idle) {
         return false;
     }
     updateSizes();
+    if (raiseAsked_.exchange(false)) {
+        // Another start of the game on this store: this window is the game.
+        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+        SDL_RaiseWindow(window_);
+        ++raisedByLaterStarts_;
+    }
 
     const uint64_t now = SDL_GetPerformanceCounter();
     const double freq = double(SDL_GetPerformanceFrequency());

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "backends/sdl/DeferredAudio.h"
 #include "backends/sdl/DeferredWebService.h"
 #include "backends/sdl/PointerInput.h"
+#include "backends/sdl/SingleInstance.h"
 #include "backends/sdl/TextCache.h"
 #include "backends/sdl/TreeRenderer.h"
 #include "backends/sdl/WindowPlacement.h"
@@ -54,6 +56,8 @@ class DesktopApp {
 
     World& world() { return *world_; }
     SDL_Window* window() { return window_; }
+    // How often a later start on the same store brought this window forward.
+    int raisedByLaterStarts() const { return raisedByLaterStarts_; }
     // One pass of the loop: takes the waiting events, runs a frame, draws it if it changed.
     // Returns false once the game is to end. `idle` says whether the next pass may sleep.
     bool step(bool& idle);
@@ -86,6 +90,9 @@ class DesktopApp {
     DeferredWebService* web_ = nullptr;            // the world's web service, inside the waking one
     PointerInput input_;
     std::unique_ptr<WindowPlacement> placement_;
+    std::unique_ptr<SingleInstance> instance_;  // this store's one game; none without a store
+    std::atomic<bool> raiseAsked_{false};       // set by a later start, from the listener
+    int raisedByLaterStarts_ = 0;
     Uint32 wakeEvent_ = 0;
 
     bool closeAsked_ = false;

@@ -2,6 +2,9 @@
 // number, the window's size reaches the layout, closing ends the game, and without an audio
 // device the game goes on silently.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -15,6 +18,7 @@
 #include "assets/FontLocator.h"
 #include "backends/sdl/DesktopApp.h"
 #include "backends/sdl/FontChoice.h"
+#include "backends/sdl/SingleInstance.h"
 #include "platform/scene.h"
 #include "puzzle/GameManager.h"
 #include "services/SqlitePreferenceStore.h"
@@ -31,15 +35,19 @@ class DesktopAppTest : public ::testing::Test {
         dir = std::filesystem::temp_directory_path() /
               ("cindralo-desktop-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
+        // The game's lock and socket go with the test's files.
+        setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
     }
     void TearDown() override {
         app.reset();
         std::filesystem::remove_all(dir);
         unsetenv("SDL_AUDIODRIVER");
         unsetenv("CINDRALO_NETWORK");
+        unsetenv("XDG_RUNTIME_DIR");
     }
 
-    void start(const std::string& logFile = "", std::optional<Vec2> size = std::nullopt) {
+    DesktopOptions options(const std::string& logFile = "",
+                           std::optional<Vec2> size = std::nullopt) {
         DesktopOptions o;
         o.logFile = logFile;
         if (size) {
@@ -51,7 +59,11 @@ class DesktopAppTest : public ::testing::Test {
         o.seed = 5;
         o.prefsFile = (dir / "prefs.sqlite").string();
         o.fonts = locateFonts(fontSearchDirs(), error).value_or(FontFiles{});
-        app = DesktopApp::create(o, error);
+        return o;
+    }
+    void start(const std::string& logFile = "", std::optional<Vec2> size = std::nullopt) {
+        std::string error;
+        app = DesktopApp::create(options(logFile, size), error);
         ASSERT_TRUE(app) << error;
     }
     // Runs passes of the loop; false when the game ended in one of them.
@@ -257,6 +269,47 @@ TEST_F(DesktopAppTest, TheWindowOpensOnTheDisplayWithItsTitleBarInReach) {
     EXPECT_GT(p.window.y, p.usable.y);
     EXPECT_LT(p.window.y, p.usable.y + 100);
     EXPECT_GE(p.window.x, p.usable.x);
+}
+
+// A second start on the same store opens no second window: it brings the first forward and
+// ends with status 0. A crash leaves its socket behind, which does not stop the next start.
+TEST_F(DesktopAppTest, ASecondStartOnTheSameStoreRaisesTheFirstWindowAndEnds) {
+    start();
+    ASSERT_TRUE(run(1));
+    std::string error;
+    int status = 1;
+    EXPECT_FALSE(DesktopApp::create(options(), error, &status));
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(error.find("already running"), std::string::npos) << error;
+    bool idle = false;
+    // The first game hears of it on its listener's thread, soon after.
+    for (int i = 0; i < 400 && app->raisedByLaterStarts() == 0; ++i) {
+        ASSERT_TRUE(app->step(idle));
+        SDL_Delay(5);
+    }
+    EXPECT_EQ(app->raisedByLaterStarts(), 1);
+    app.reset();
+
+    // What a start that crashed leaves: its socket file, and the lock file nobody holds.
+    const std::string socket =
+        SingleInstance::socketPath((dir / "prefs.sqlite").string(), dir.string());
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        std::strncpy(a.sun_path, socket.c_str(), sizeof a.sun_path - 1);
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        ::close(fd);
+    }
+    ASSERT_TRUE(std::filesystem::exists(socket));
+    start();
+    ASSERT_TRUE(run(1));
+    // And that start answers the next one.
+    EXPECT_FALSE(DesktopApp::create(options(), error, &status));
+    EXPECT_EQ(status, 0);
+    app.reset();
+    // With the game ended the store is free again.
+    start();
 }
 
 TEST_F(DesktopAppTest, ClosingTheWindowEndsTheGameWithStatusZero) {
