@@ -27,6 +27,8 @@ std::string usage() {
            "                [--prefs FILE] [--feed-endpoint URL [--ca-file FILE]]\n"
            "                                                    the last frame as a picture\n"
            "       cindralo --version                           the name and version\n"
+           "  --script -  reads the scenario from standard input; a pipe such as <(...) is\n"
+           "              read as a file is\n"
            "  --verbose  also show the game's log on stderr (it is always kept in\n"
            "             $XDG_STATE_HOME/cindralo/cindralo.log)\n";
 }

@@ -10,7 +10,7 @@ namespace cin {
 
 struct Options {
     bool headless = false;
-    std::string script;      // scenario file (headless, or with --screenshot)
+    std::string script;      // scenario file, pipe or "-" (headless, or with --screenshot)
     std::string screenshot;  // render one frame to this PNG file and exit
     std::string prefsFile;   // preference store file instead of the user's data directory
     std::optional<uint64_t> seed;

@@ -1,5 +1,5 @@
-// What the game does with a --script that is not a regular file: refuses it at once with status
-// 2 and says what it is, rather than passing on an empty read or waiting on a FIFO.
+// What the game does with a --script that is not a plain file: a pipe, a FIFO or standard input
+// runs as a file does; a directory or a device is refused at once with status 2 and named.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,46 +16,60 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Runs, and fails on its second line, so that a run shows its lines were read and run in order.
+constexpr const char* kScenario = "set-int L8 3\nexpect-int L8 4\n";
+constexpr const char* kRanToTheFailure = ":2: expected L8 = '4', found '3'";
+
 class ScenarioFileTest : public ::testing::Test {
   protected:
     ScenarioFileTest()
         : dir_(fs::temp_directory_path() / ("cindralo-script-" + std::to_string(::getpid()))) {
         fs::create_directories(dir_);
+        std::ofstream(path("scenario.txt")) << kScenario;
     }
     ~ScenarioFileTest() override { fs::remove_all(dir_); }
 
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
     struct Run {
         int status = -1;
+        std::string out;
         std::string err;
     };
-    // Runs the game headless on `script`; `timeout` ends a run that would hang.
-    Run runWith(const std::string& script) {
-        const std::string err = (dir_ / "err.txt").string();
-        const std::string cmd = "CINDRALO_NETWORK=off timeout 20 '" + std::string(CINDRALO_BINARY) +
-                                "' --headless --script '" + script + "' >/dev/null 2>'" + err + "'";
+    // Runs `shell` under bash with GAME naming the game; `timeout` ends a run that would hang.
+    Run runShell(const std::string& shell) {
+        const std::string cmd = "CINDRALO_NETWORK=off GAME='" + std::string(CINDRALO_BINARY) +
+                                "' timeout 20 bash -c '" + shell + "' >'" + path("out.txt") +
+                                "' 2>'" + path("err.txt") + "'";
         const int raw = std::system(cmd.c_str());
         Run r;
         if (WIFEXITED(raw)) r.status = WEXITSTATUS(raw);
-        std::ifstream in(err);
-        r.err.assign(std::istreambuf_iterator<char>(in), {});
+        r.out = readAll(path("out.txt"));
+        r.err = readAll(path("err.txt"));
         return r;
+    }
+    Run runWith(const std::string& script) {
+        return runShell("\"$GAME\" --headless --script \"" + script + "\"");
+    }
+
+    static std::string readAll(const std::string& file) {
+        std::ifstream in(file);
+        return {std::istreambuf_iterator<char>(in), {}};
     }
 
     fs::path dir_;
 };
 
-TEST_F(ScenarioFileTest, WhatIsNotARegularFileIsRefusedWithStatusTwo) {
-    const std::string fifo = (dir_ / "fifo").string();
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+TEST_F(ScenarioFileTest, ADirectoryADeviceOrAMissingFileIsRefusedWithStatusTwo) {
     struct Case {
         std::string path;
         std::string said;
     };
     const std::vector<Case> cases = {
         {dir_.string(), "it is a directory"},
-        {fifo, "it is a FIFO"},
         {"/dev/null", "it is a device"},
-        {(dir_ / "missing.txt").string(), "No such file or directory"},
+        {"/dev/zero", "it is a device"},
+        {path("missing.txt"), "No such file or directory"},
     };
     for (const Case& c : cases) {
         const Run r = runWith(c.path);
@@ -67,11 +81,50 @@ TEST_F(ScenarioFileTest, WhatIsNotARegularFileIsRefusedWithStatusTwo) {
     }
 }
 
-TEST_F(ScenarioFileTest, ARegularFileRuns) {
-    const std::string script = (dir_ / "ok.txt").string();
-    std::ofstream(script) << "load 1\nset-int L8 3\nexpect-int L8 3\n";
-    const Run r = runWith(script);
-    EXPECT_EQ(r.status, 0) << r.err;
+TEST_F(ScenarioFileTest, StandardInputThatIsADirectoryOrADeviceIsRefusedWithStatusTwo) {
+    for (const std::string& from : {dir_.string(), std::string("/dev/null")}) {
+        const Run r = runShell("\"$GAME\" --headless --script - < \"" + from + "\"");
+        EXPECT_EQ(r.status, 2) << from << ": " << r.err;
+        EXPECT_NE(r.err.find("cindralo: cannot read the scenario on standard input: it is a"),
+                  std::string::npos)
+            << r.err;
+    }
+}
+
+TEST_F(ScenarioFileTest, AFilePipeFifoOrStandardInputRunsItsLines) {
+    ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+    const std::string file = "\"" + path("scenario.txt") + "\"";
+    const std::string fifo = "\"" + path("fifo") + "\"";
+    struct Case {
+        const char* what;
+        std::string shell;
+        std::string source;  // how the failing line is named
+    };
+    const std::vector<Case> cases = {
+        {"a file", "\"$GAME\" --headless --script " + file, path("scenario.txt")},
+        {"standard input from a file", "\"$GAME\" --headless --script - < " + file, "-"},
+        {"standard input from a pipe", "cat " + file + " | \"$GAME\" --headless --script -", "-"},
+        {"a pipe given by name", "\"$GAME\" --headless --script <(cat " + file + ")", "/dev/fd/"},
+        // Whichever comes first, the reader waits for the writer or the writer for the reader.
+        {"a FIFO", "cat " + file + " > " + fifo + " & \"$GAME\" --headless --script " + fifo,
+         path("fifo")},
+    };
+    for (const Case& c : cases) {
+        const Run r = runShell(c.shell);
+        EXPECT_EQ(r.status, 1) << c.what << ": " << r.err;
+        EXPECT_NE(r.out.find(c.source), std::string::npos) << c.what << ": " << r.out;
+        EXPECT_NE(r.out.find(kRanToTheFailure), std::string::npos) << c.what << ": " << r.out;
+    }
+}
+
+TEST_F(ScenarioFileTest, AHugeLineFromAPipeIsQuotedInTwoHundredBytes) {
+    const Run r = runShell(
+        "{ echo \"load 1\"; head -c 3000000 /dev/zero | tr \"\\0\" x; echo; } | "
+        "\"$GAME\" --headless --script -");
+    EXPECT_EQ(r.status, 2) << r.err.substr(0, 300);
+    EXPECT_LT(r.err.size(), 300u) << r.err.substr(0, 300);
+    EXPECT_NE(r.err.find("-:2: unknown command 'xxx"), std::string::npos) << r.err.substr(0, 300);
+    EXPECT_NE(r.err.find("... (3000000 bytes)'"), std::string::npos) << r.err.substr(0, 300);
 }
 
 }  // namespace
