@@ -35,8 +35,8 @@ const LevelCardLook kLooks[] = {
 };
 static_assert(std::size(kLooks) == model::kLevelTypeCount, "one card look per level type");
 
-// A level card: the board size and its mood on the left, the level badge on the right.
-// Returns the label that shows the level number.
+// A level card: the board size and its mood on the left, the level counter's badge on the
+// right. Returns the label that shows the counter.
 Text* levelCard(Object* list, const std::string& name, const LevelCardLook& type, Button*& button) {
     Object* card =
         look::faceButton(name, list, {900, 230}, {}, art::ButtonShape::Rounded, type.tint, {});
@@ -51,11 +51,13 @@ Text* levelCard(Object* list, const std::string& name, const LevelCardLook& type
     Object* badge = build::picture(name + " badge", card, {180, 180}, {320, 0}, art::circle(),
                                    {1, 1, 1, 0.92f});
     badge->get<Image>()->raycastTarget = false;
-    build::label(name + " level caption", badge, "LEVEL", 28, colors::textMuted, {180, 40}, {0, 42})
-        ->get<Text>()
-        ->bold = true;
+    // The counter wears the trophy, as on the game screen's top bar; "Level" is the heading's.
+    build::picture(name + " level trophy", badge, {58, 58}, {0, 44}, art::trophyIcon(),
+                   colors::amber)
+        ->get<Image>()
+        ->raycastTarget = false;
     Object* number =
-        build::label("level_" + name, badge, "1", 68, colors::textDark, {180, 80}, {0, -16});
+        build::label("level_" + name, badge, "1", 68, colors::textDark, {180, 80}, {0, -20});
     number->get<Text>()->bold = true;
     return number->get<Text>();
 }
@@ -93,7 +95,7 @@ void buildLevelScreen(World&) {
         manager->levelButtons.emplace_back(button);
     }
 
-    Object* note = build::label("Note", canvas, "Each board size keeps its own level.", 40,
+    Object* note = build::label("Note", canvas, "Each board size keeps its own trophies.", 40,
                                 colors::textLight, {900, 70});
     note->add<EdgeAnchor>()->edge = EdgeAnchor::Edge::Bottom;
     note->get<EdgeAnchor>()->inset = 70;
