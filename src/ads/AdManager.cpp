@@ -2,8 +2,10 @@
 // its requester.
 #include "ads/AdManager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -14,14 +16,21 @@
 namespace {
 // A double as the shortest text that reads back as the same number ("1", "2.5", "1e+21").
 std::string numberText(double v) {
-    char buf[32];
-    // The fewest significant digits that read back exactly (what std::to_chars gives, which
-    // not every standard library has for floating point).
-    for (int digits = 1; digits <= 17; ++digits) {
-        std::snprintf(buf, sizeof buf, "%.*g", digits, v);
-        if (std::strtod(buf, nullptr) == v) break;
+    // What std::to_chars gives (which not every standard library has for floating point): the
+    // fewest significant digits that read back exactly, written plainly or with an exponent,
+    // whichever is shorter, plainly on a tie.
+    char sci[40];
+    int digits = 1;
+    for (; digits < 17; ++digits) {
+        std::snprintf(sci, sizeof sci, "%.*e", digits - 1, v);
+        if (std::strtod(sci, nullptr) == v) break;
     }
-    return buf;
+    std::snprintf(sci, sizeof sci, "%.*e", digits - 1, v);
+    const char* e = std::strchr(sci, 'e');
+    const int exponent = e ? std::atoi(e + 1) : 0;
+    char fixed[400];
+    std::snprintf(fixed, sizeof fixed, "%.*f", std::max(0, digits - 1 - exponent), v);
+    return std::strlen(fixed) <= std::strlen(sci) ? fixed : sci;
 }
 }  // namespace
 
