@@ -10,7 +10,7 @@ class ListFit : public Behaviour {
   public:
     ObjectRef list;  // the grid of list labels, stretched over its panel
 
-    // Scales the list down (never up) so that all its rows show within the panel.
+    // Scales the list down (never up) so that all its numbers show within the panel.
     void onUpdate() override;
 };
 
