@@ -20,6 +20,7 @@
 #include "platform/ui.h"
 
 class AdManager;
+class ClearLinesConfirm;
 class EffectPlayer;
 class LineDrawer;
 class ReviewPrompt;
@@ -39,9 +40,10 @@ class GameManager : public cin::Behaviour {
     cin::ObjectRef wonPopup;
     cin::ObjectRef rateUsPopup;
     cin::Ref<LineDrawer> lineDrawer;
-    cin::Ref<EffectPlayer> effects;       // the screen's sound effects
-    cin::Ref<ReviewPrompt> reviewPrompt;  // counts completed levels for the review request
-    cin::Ref<AdManager> adverts;          // shows the rewarded advert that pays for a hint
+    cin::Ref<EffectPlayer> effects;            // the screen's sound effects
+    cin::Ref<ReviewPrompt> reviewPrompt;       // counts completed levels for the review request
+    cin::Ref<AdManager> adverts;               // shows the rewarded advert that pays for a hint
+    cin::Ref<ClearLinesConfirm> clearConfirm;  // asks before found lines are cleared
 
     // True while a hint advert has been asked for and its reward not yet delivered. Class-wide
     // because the request outlives nothing but the screen: a reward that arrives for a hint
@@ -63,6 +65,9 @@ class GameManager : public cin::Behaviour {
 
     // --- handlers bound to the screen's controls
     void nextBoard();
+    // The clear control: with found lines on the board it asks first (unless the store says
+    // not to), and clears at once otherwise.
+    void askToClearLines();
     void clearAllLines();
     void askForHint();
     void rateLater();

@@ -10,6 +10,7 @@
 #include "platform/scene.h"
 #include "platform/settings_override.h"
 #include "puzzle/BoardColors.h"
+#include "puzzle/ClearLinesConfirm.h"
 #include "puzzle/FoundMark.h"
 #include "puzzle/GameManager.h"
 #include "puzzle/LineDrawer.h"
@@ -106,6 +107,15 @@ void GameManager::nextBoard() {
     // The next-board control asks for a new board, never this one again.
     freshOnLeave_ = true;
     cin::scene::load(3);
+}
+
+void GameManager::askToClearLines() {
+    ClearLinesConfirm* confirm = clearConfirm.get();
+    if (confirm && !board_.lines.empty() && model::store::confirmClear(game_store::preferences())) {
+        confirm->ask();
+        return;
+    }
+    clearAllLines();
 }
 
 void GameManager::clearAllLines() {

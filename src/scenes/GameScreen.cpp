@@ -9,6 +9,7 @@
 #include "platform/lines.h"
 #include "platform/settings_override.h"
 #include "puzzle/BoardGridShape.h"
+#include "puzzle/ClearLinesConfirm.h"
 #include "puzzle/GameManager.h"
 #include "puzzle/LineDrawer.h"
 #include "puzzle/LineKeeper.h"
@@ -205,7 +206,7 @@ void buildGameScreen(World& w) {
     Object* controls = build::node("Controls", content, {kReference.x, 100}, {0, -470});
     pillButton("ClearButton", controls, {310, 92}, {-170, 0}, art::clearIcon(), "Clear lines",
                colors::buttonSecondary, [gmRef] {
-                   if (gmRef) gmRef->clearAllLines();
+                   if (gmRef) gmRef->askToClearLines();
                });
     pillButton("HintButton", controls, {310, 92}, {170, 0}, art::hintIcon(), "Hint",
                colors::buttonAccent, [gmRef] {
@@ -268,6 +269,26 @@ void buildGameScreen(World& w) {
     shownWithAddress(rateButton, storeAddress());
     decoration("RateButton icon", rateButton, {44, 44}, {0, 2}, art::starIcon(),
                colors::iconOnButton);
+
+    // "Clear lines" asks before it takes the found lines away; Keep comes first in the
+    // keyboard's reading order.
+    Object* clearPanel = nullptr;
+    Object* clearPopup = popup(ClearLinesConfirm::kPopupName, popups, {560, 400}, clearPanel);
+    auto* clearConfirm = ClearLinesConfirm::addTo(clearPopup, gm);
+    Ref<ClearLinesConfirm> clearRef = clearConfirm;
+    textLine("ClearLinesTitle", clearPanel, "Clear every line?", 46, colors::textDark, {500, 64},
+             {0, 110});
+    textLine("ClearLinesNote", clearPanel, "The numbers you found stay found.", 28,
+             colors::textMuted, {500, 44}, {0, 45}, false);
+    pillButton("KeepLinesButton", clearPanel, {230, 90}, {-125, -95}, nullptr, "Keep",
+               colors::buttonSecondary, [clearRef] {
+                   if (clearRef) clearRef->keep();
+               });
+    pillButton("ConfirmClearButton", clearPanel, {230, 90}, {125, -95}, art::clearIcon(), "Clear",
+               colors::buttonPrimary, [clearRef] {
+                   if (clearRef) clearRef->confirm();
+               });
+    gm->clearConfirm = clearConfirm;
 
     addBackground(parts);
     addGameScreenMenus(parts, gm);

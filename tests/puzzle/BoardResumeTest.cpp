@@ -116,6 +116,7 @@ TEST_F(BoardResumeTest, ClearedLinesStayClearedOnTheResumedBoard) {
     play(4, "8x8");
     find(0);
     ASSERT_TRUE(app->click("ClearButton"));
+    ASSERT_TRUE(app->click("ConfirmClearButton"));
     ASSERT_TRUE(app->click("BackButton"));
     app->step();
     app->load(3);

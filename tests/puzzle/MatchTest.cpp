@@ -215,6 +215,7 @@ TEST_F(MatchTest, ClearLinesRemovesEveryKeptLine) {
     find(1);
     ASSERT_EQ(linesOnBoard(), 2u);
     ASSERT_TRUE(app->click("ClearButton"));
+    ASSERT_TRUE(app->click("ConfirmClearButton"));
     EXPECT_EQ(linesOnBoard(), 0u);
     EXPECT_TRUE(gm().lineDrawer->selectionLines.empty());
     EXPECT_TRUE(board().lines.empty());
