@@ -6,7 +6,7 @@ pkgs=(cmake ninja-build g++ pkg-config
       libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libasound2-dev fonts-dejavu-core
       libcurl4-openssl-dev nlohmann-json3-dev libsqlite3-dev libcpp-httplib-dev libssl-dev openssl
       libgtest-dev libgmock-dev libbenchmark-dev xdg-utils xvfb xauth xdotool
-      desktop-file-utils appstream dpkg-dev file man-db libxdamage-dev)
+      desktop-file-utils appstream dpkg-dev file man-db lintian libxdamage-dev)
 [ "${1:-}" = "--fuzz" ] && pkgs+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -24,7 +24,8 @@ names=$(echo "$depends" | tr ',|' '\n\n' | sed 's/(.*)//; s/[[:space:]]//g' | se
 # loader opens before main and those the game opens itself when first needed (their names are
 # in the program's text, where dpkg-shlibdeps does not look).
 dpkg -x "$deb" "$tmp/root"
-game="$tmp/root/usr/bin/cindralo"
+game="$tmp/root/usr/games/cindralo"
+[ -x "$game" ] || fail "the game is not in /usr/games, where Debian keeps games"
 needed=$(readelf -d "$game" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 opened=$(grep -ao 'lib[A-Za-z0-9_+]*\(-[0-9.]*\)\?\.so\.[0-9]\+' "$game" | sort -u)
 for want in libcurl.so.4 libSDL2_image-2.0.so.0 libSDL2_mixer-2.0.so.0; do
@@ -57,4 +58,8 @@ got=$("$game" --version)
 "$game" --headless --script "$here/checks/play-and-quit.scenario" > "$tmp/out.txt" \
   || fail "the scenario failed: $(cat "$tmp/out.txt")"
 [ -f "$tmp/root/usr/share/icons/hicolor/512x512/apps/cindralo.png" ] || fail "no 512 px icon"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  "$tmp/root/usr/share/doc/cindralo/copyright" || fail "no machine-readable copyright file"
+zcat "$tmp/root/usr/share/man/man6/cindralo.6.gz" | grep -q '^\.I /usr/games/cindralo$' \
+  || fail "the packaged man page does not name /usr/games/cindralo"
 echo "debian package: ok"

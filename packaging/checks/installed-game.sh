@@ -15,7 +15,8 @@ DESTDIR="$tmp/root" cmake --install "$build" --prefix "$prefix" > "$tmp/install.
 root="$tmp/root$prefix"
 
 for f in bin/cindralo share/applications/games.cindralo.Cindralo.desktop \
-         share/metainfo/games.cindralo.Cindralo.metainfo.xml share/man/man6/cindralo.6 \
+         share/metainfo/games.cindralo.Cindralo.metainfo.xml share/man/man6/cindralo.6.gz \
+         share/doc/cindralo/copyright share/cindralo/screenshots/board.png \
          share/cindralo/screenshots/start.png; do
   [ -s "$root/$f" ] || fail "$f was not installed"
 done
@@ -24,10 +25,12 @@ for size in 16 22 24 32 48 64 128 256 512; do
   file "$icon" | grep -q "PNG image data, $size x $size, 8-bit/color RGBA" \
     || fail "icon ${size}x${size}: $(file "$icon")"
 done
-file "$root/share/cindralo/screenshots/start.png" | grep -q "PNG image data, 540 x 960" \
-  || fail "screenshot: $(file "$root/share/cindralo/screenshots/start.png")"
+for shot in board start; do
+  file "$root/share/cindralo/screenshots/$shot.png" | grep -q "PNG image data, 540 x 960" \
+    || fail "screenshot: $(file "$root/share/cindralo/screenshots/$shot.png")"
+done
 # The man page renders without complaints from groff.
-man_warnings=$(MANWIDTH=80 man --warnings -l "$root/share/man/man6/cindralo.6" 2>&1 >/dev/null)
+man_warnings=$(MANWIDTH=80 man --warnings -l "$root/share/man/man6/cindralo.6.gz" 2>&1 >/dev/null)
 [ -z "$man_warnings" ] || fail "man page: $man_warnings"
 
 # Away from the build tree, with a home of its own.
