@@ -50,6 +50,9 @@ std::vector<cin::Object*> KeyboardFocus::reachable() const {
         cin::Object* o = s->object();
         // The board's tiles have a cursor of their own.
         if (!s->interactable || o->compareTag("Tile")) continue;
+        // A button nobody listens to, or one marked as changing nothing, is passed over.
+        if (o->get<NoKeyboardFocus>()) continue;
+        if (auto* b = dynamic_cast<cin::Button*>(s); b && b->onClick.size() == 0) continue;
         if (owner && !inside(o, owner)) continue;
         if (cin::ui::controlAt(centreOf(o)) == o) out.push_back(o);
     }
@@ -67,6 +70,12 @@ std::vector<cin::Object*> KeyboardFocus::reachable() const {
         begin = end;
     }
     return out;
+}
+
+cin::Object* KeyboardFocus::start(const std::vector<cin::Object*>& controls) {
+    for (cin::Object* o : controls)
+        if (o->get<MainAction>()) return o;
+    return controls.empty() ? nullptr : controls.front();
 }
 
 cin::Object* KeyboardFocus::neighbour(const std::vector<cin::Object*>& controls,
@@ -140,9 +149,9 @@ void KeyboardFocus::onUpdate() {
     const bool currentReachable =
         current && std::find(controls.begin(), controls.end(), current) != controls.end();
     if (!shown() || !currentReachable) {
-        // The first key press shows where the focus is; it moves with the next one. A popup
-        // that has just opened starts at its first control.
-        if (step || (pressKey && arrows)) show(currentReachable ? current : controls.front());
+        // The first key press shows where the focus is; it moves with the next one. A screen
+        // or a popup that has just opened starts at its main action.
+        if (step || (pressKey && arrows)) show(currentReachable ? current : start(controls));
         return;
     }
     if (pressKey) {

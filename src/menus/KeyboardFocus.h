@@ -5,10 +5,16 @@
 #include <vector>
 
 #include "platform/behaviour.h"
+#include "platform/component.h"
 #include "platform/input.h"
 #include "platform/picture.h"
 #include "platform/ref.h"
 #include "platform/types.h"
+
+// Marks the control the keyboard focus starts on in its screen or popup: its main action.
+class MainAction : public cin::Component {};
+// Marks a control the keyboard passes over because pressing it changes nothing a player sees.
+class NoKeyboardFocus : public cin::Component {};
 
 class KeyboardFocus : public cin::Behaviour {
   public:
@@ -30,8 +36,11 @@ class KeyboardFocus : public cin::Behaviour {
     static constexpr const char* kRingName = "FocusRing";
 
   private:
-    // The controls a click could reach now (nothing covers their centres), in reading order.
+    // The controls a click could reach now (nothing covers their centres) and that do
+    // something, in reading order.
     std::vector<cin::Object*> reachable() const;
+    // Where the focus starts among `controls`: the main action, else the first in reading order.
+    static cin::Object* start(const std::vector<cin::Object*>& controls);
     cin::Object* neighbour(const std::vector<cin::Object*>& controls, cin::Vec2 towards) const;
     void show(cin::Object* control);
     bool down(cin::Key k) const;

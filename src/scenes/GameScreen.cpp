@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assets/Art.h"
+#include "menus/KeyboardFocus.h"
 #include "platform/build.h"
 #include "platform/lines.h"
 #include "platform/settings_override.h"
@@ -208,10 +209,11 @@ void buildGameScreen(World& w) {
                colors::buttonSecondary, [gmRef] {
                    if (gmRef) gmRef->askToClearLines();
                });
-    pillButton("HintButton", controls, {310, 92}, {170, 0}, art::hintIcon(), "Hint",
-               colors::buttonAccent, [gmRef] {
-                   if (gmRef) gmRef->askForHint();
-               });
+    Object* hint = pillButton("HintButton", controls, {310, 92}, {170, 0}, art::hintIcon(), "Hint",
+                              colors::buttonAccent, [gmRef] {
+                                  if (gmRef) gmRef->askForHint();
+                              });
+    hint->add<MainAction>();
 
     // Popups draw above the lines, which draw above the board.
     Object* popups = build::canvas("Popups", 1, kReference);
@@ -228,10 +230,11 @@ void buildGameScreen(World& w) {
              false, TextAlign::Right);
     Object* next = textLine("NextNumber", wonPanel, "", 44, colors::coral, {120, 56}, {186, -68},
                             true, TextAlign::Left);
-    pillButton("NextLevelButton", wonPanel, {360, 96}, {0, -170}, art::nextIcon(), "Next level",
-               colors::buttonPrimary, [gmRef] {
-                   if (gmRef) gmRef->nextBoard();
-               });
+    Object* nextButton = pillButton("NextLevelButton", wonPanel, {360, 96}, {0, -170},
+                                    art::nextIcon(), "Next level", colors::buttonPrimary, [gmRef] {
+                                        if (gmRef) gmRef->nextBoard();
+                                    });
+    nextButton->add<MainAction>();
     gm->nextLevelText = next->get<Text>();
     gm->wonPopup = won;
 
@@ -246,6 +249,7 @@ void buildGameScreen(World& w) {
                                 "Rate us", colors::buttonPrimary, [gmRef] {
                                     if (gmRef) gmRef->rateNow();
                                 });
+    rateUs->add<MainAction>();
     pillButton("LaterButton", ratePanel, {250, 80}, {-135, -170}, nullptr, "Later",
                colors::buttonSecondary, [gmRef] {
                    if (gmRef) gmRef->rateLater();

@@ -2,6 +2,7 @@
 // bar, the effect player and the review prompt.
 #include "assets/Sounds.h"
 #include "menus/EffectPlayer.h"
+#include "menus/KeyboardFocus.h"
 #include "menus/LevelLabel.h"
 #include "menus/Navigation.h"
 #include "menus/ReviewPrompt.h"
@@ -54,6 +55,8 @@ void addGameScreenMenus(ScreenParts& parts, GameManager* gm) {
     // Tapping the badge brings it up to date (the counter rises when a board is complete).
     Object* badge = bar->find("LevelBadge");
     badge->get<Image>()->raycastTarget = true;
+    // Only a click after the counter rose changes it: the keyboard passes it over.
+    badge->add<NoKeyboardFocus>();
     auto* refresh = badge->add<Button>();
     refresh->onClick.add([label] { label->rereadLevel(); });
     refresh->onClick.add([label] { label->showLevel(); });

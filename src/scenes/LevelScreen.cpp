@@ -3,16 +3,19 @@
 #include <array>
 #include <iterator>
 
+#include "menus/KeyboardFocus.h"
 #include "menus/LevelCounterLabels.h"
 #include "menus/LevelTypeButtons.h"
 #include "menus/Navigation.h"
 #include "model/LevelSpec.h"
+#include "model/StoreMapping.h"
 #include "platform/build.h"
 #include "scenes/EdgeAnchor.h"
 #include "scenes/MenuLook.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/Screens.h"
 #include "scenes/StatisticsPanelLayout.h"
+#include "state/GameStore.h"
 
 namespace cin {
 
@@ -94,6 +97,12 @@ void buildLevelScreen(World&) {
             levelCard(list, std::string(model::kLevelTable[k].name), kLooks[k], button);
         manager->levelButtons.emplace_back(button);
     }
+    // The keyboard starts on the board size played last.
+    const std::string lastPlayed = model::store::readProgress(game_store::preferences()).levelType;
+    Button* startCard = manager->levelButtons.front().get();
+    for (const Ref<Button>& b : manager->levelButtons)
+        if (b && b->object()->name() == lastPlayed) startCard = b.get();
+    if (startCard) startCard->object()->add<MainAction>();
 
     Object* note = build::label("Note", canvas, "Each board size keeps its own trophies.", 40,
                                 colors::textLight, {900, 70});

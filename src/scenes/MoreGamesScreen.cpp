@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/Art.h"
+#include "menus/KeyboardFocus.h"
 #include "menus/PixelCanvas.h"
 #include "platform/build.h"
 #include "platform/screen.h"
@@ -117,6 +118,7 @@ void buildMoreGamesScreen(World& w) {
     shownWithAddress(facebook, socialAddress());
     Object* next = look::textButton("Next", panel, {}, {}, "Next", 46, colors::buttonPrimary,
                                     [moreGames] { moreGames->goOn(); });
+    next->add<MainAction>();
 
     auto button = [](Object* b, Vec2 size, Vec2 pos, float font) {
         b->rect.size = size;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "assets/Art.h"
+#include "menus/KeyboardFocus.h"
 #include "platform/build.h"
 #include "scenes/EdgeAnchor.h"
 #include "scenes/MenuLook.h"
@@ -159,6 +160,11 @@ void addBackgroundsSection(const Section& s, ShopLayout& shop) {
         shop.lockButtons[n - 1] = lock;
         shop.toggleObjects[n - 1] = cover;
         shop.toggles[n - 1] = toggle;
+        // The keyboard starts on the first wallpaper: its lock, or its toggle once unlocked.
+        if (n == 1) {
+            lock->add<MainAction>();
+            cover->add<MainAction>();
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "menus/AudioListener.h"
 #include "menus/ClosesOnEscape.h"
 #include "menus/FoldingButtons.h"
+#include "menus/KeyboardFocus.h"
 #include "menus/Navigation.h"
 #include "menus/PixelCanvas.h"
 #include "menus/ShareInvitation.h"
@@ -106,7 +107,8 @@ Object* settingsWindow(Object* popups, StartScreenControls* startUp, SoundSwitch
     addSettingSwitchRow(card, -195, "LinePatterns", "Line patterns", model::keys::kLinePatterns,
                         model::keys::kLinePatternsWhenAbsent);
     look::textButton("SettingDone", card, {440, 130}, {0, -450}, "Done", 52, colors::buttonPrimary,
-                     [startUp] { startUp->toggleSettings(); });
+                     [startUp] { startUp->toggleSettings(); })
+        ->add<MainAction>();
     window->setActive(false);
     return window;
 }
@@ -127,7 +129,8 @@ Object* quitPopup(Object* popups, Navigation* nav) {
     look::textButton("StayButton", card, {340, 130}, {-190, -200}, "Stay", 52,
                      colors::buttonSecondary, [nav] { nav->stayInGame(); });
     look::textButton("QuitButton", card, {340, 130}, {190, -200}, "Quit", 52, colors::buttonPrimary,
-                     [nav] { nav->askToQuit(); });
+                     [nav] { nav->askToQuit(); })
+        ->add<MainAction>();
     popup->setActive(false);
     return popup;
 }
@@ -193,6 +196,7 @@ void buildStartScreen(World& w) {
                   [share] { share->shareGame(); });
     Object* playButton = barButton("PlayButton", bottom, art::playIcon(), colors::buttonPrimary,
                                    "Play", [startUp] { startUp->play(); });
+    playButton->add<MainAction>();
     // A ring around the play button marks it as the way into the game.
     Color glowTint = colors::amber;
     glowTint.a = 0.85f;
