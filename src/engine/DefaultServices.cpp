@@ -4,6 +4,8 @@
 #include <chrono>
 #include <ctime>
 
+#include "model/GameRandom.h"
+
 namespace cin {
 
 void OfflineWeb::postForm(const std::string&, const FormFields&,
@@ -20,35 +22,8 @@ void OfflineWeb::getPicture(const std::string&, std::function<void(PictureReply)
     done(std::move(r));
 }
 
-namespace {
-
-struct WideProduct {
-    uint64_t high;
-    uint64_t low;
-};
-
-// x * y in 128 bits, from 32-bit halves (no compiler extension needed).
-WideProduct multiply(uint64_t x, uint64_t y) {
-    const uint64_t xl = x & 0xffffffffu, xh = x >> 32, yl = y & 0xffffffffu, yh = y >> 32;
-    const uint64_t ll = xl * yl, lh = xl * yh, hl = xh * yl, hh = xh * yh;
-    const uint64_t mid = (ll >> 32) + (lh & 0xffffffffu) + (hl & 0xffffffffu);
-    return {hh + (lh >> 32) + (hl >> 32) + (mid >> 32), (mid << 32) | (ll & 0xffffffffu)};
-}
-
-}  // namespace
-
 int32_t SeededRandom::range(int32_t a, int32_t b) {
-    if (b <= a) return a;
-    // A 64-bit draw scaled to the span by a 128-bit product, drawing again in the rare case that
-    // would favour some values (Lemire's method; the same steps libstdc++ takes, so the boards
-    // seeds named before it was the game's own code stay the same).
-    const uint64_t span = uint64_t(int64_t(b) - int64_t(a));
-    WideProduct p = multiply(gen_(), span);
-    if (p.low < span) {
-        const uint64_t threshold = (0 - span) % span;
-        while (p.low < threshold) p = multiply(gen_(), span);
-    }
-    return int32_t(int64_t(a) + int64_t(p.high));
+    return model::drawInRange(gen_, a, b);
 }
 
 int32_t LocalCalendar::today() {
