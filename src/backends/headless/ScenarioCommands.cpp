@@ -3,13 +3,11 @@
 #include "backends/headless/ScenarioCommands.h"
 
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <ostream>
-#include <thread>
 
 #include "backends/headless/ScenarioError.h"
 #include "backends/headless/ScreenRects.h"
@@ -69,9 +67,9 @@ Vec2 pixel(const std::string& text, const std::string& command) {
             float(decimal(yText, "a pixel y", -kMaxPixel, kMaxPixel))};
 }
 
-Object& objectNamed(HeadlessApp& app, const std::string& name) {
+Object& objectNamed(ScenarioTarget& target, const std::string& name) {
     if (name.empty()) throw BadScenarioLine{"expected an object name"};
-    Object* o = app.find(name);
+    Object* o = target.find(name);
     if (!o) throw BadScenarioLine{"no object named " + quote(name)};
     return *o;
 }
@@ -104,14 +102,14 @@ ScenarioCommands::Outcome ScenarioCommands::run(const std::string& where,
     } else if (command == "wait-until-screen") {
         return waitUntilScreen(where, rest);
     } else if (command == "expect-visible") {
-        const std::string why = whyHidden(app_.world(), objectNamed(app_, rest));
+        const std::string why = whyHidden(target_.world(), objectNamed(target_, rest));
         if (why.empty()) return Outcome::Ran;
         out_ << where << ": expected " << rest << " to be visible, but " << why << "\n";
         return Outcome::ExpectationFailed;
     } else if (command == "pointer") {
-        app_.moveTo(pixel(rest, command));
+        target_.moveTo(pixel(rest, command));
     } else if (command == "press-at") {
-        app_.pressAt(pixel(rest, command));
+        target_.pressAt(pixel(rest, command));
     } else {
         return Outcome::NotOurs;
     }
@@ -119,7 +117,7 @@ ScenarioCommands::Outcome ScenarioCommands::run(const std::string& where,
 }
 
 void ScenarioCommands::advert(const std::string& rest) {
-    ScriptedAdverts* adverts = app_.adverts();
+    ScriptedAdverts* adverts = target_.scriptedAdverts();
     if (!adverts) throw BadScenarioLine{"this run has its own advertising service"};
     std::string args;
     const std::string what = splitWord(rest, args);
@@ -129,7 +127,7 @@ void ScenarioCommands::advert(const std::string& rest) {
         adverts->failLoads(args.empty() ? "No fill" : args);
     } else if (what == "close" && args.empty()) {
         if (!adverts->close()) throw BadScenarioLine{"no advert is on show"};
-        app_.step();
+        target_.step(1);
     } else if (what == "reward") {
         Reward reward{ScriptedAdverts::kRewardType, ScriptedAdverts::kRewardAmount};
         if (!args.empty()) {
@@ -139,7 +137,7 @@ void ScenarioCommands::advert(const std::string& rest) {
             reward.Amount = decimal(amount, "a reward amount", -1e9, 1e9);
         }
         if (!adverts->reward(reward)) throw BadScenarioLine{"no advert is on show"};
-        app_.step();
+        target_.step(1);
     } else {
         throw BadScenarioLine{
             "advert what? (fill, no-fill [MESSAGE], close, reward [TYPE AMOUNT])"};
@@ -148,35 +146,21 @@ void ScenarioCommands::advert(const std::string& rest) {
 
 ScenarioCommands::Outcome ScenarioCommands::waitUntilScreen(const std::string& where,
                                                             const std::string& rest) {
-    using Clock = std::chrono::steady_clock;
-    World& world = app_.world();
+    World& world = target_.world();
     std::string limitText;
     const int screen = screenNumber(world, splitWord(rest, limitText));
     const double limit = limitText.empty() ? kDefaultScreenWaitSeconds
                                            : decimal(limitText, "seconds", 0, kMaxWaitSeconds);
-    const auto frame = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(HeadlessApp::kStep));
-    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                             std::chrono::duration<double>(limit));
-    // Frames keep the window's pace, so the game's clock and the web service's time-outs run
-    // alike while the reply is on its way.
-    auto nextFrame = Clock::now();
-    while (world.activeScreen() != screen || world.loadPending()) {
-        if (world.quitRequested()) return Outcome::Ran;
-        if (Clock::now() >= deadline) {
-            out_ << where << ": screen " << screen << " did not come within "
-                 << figure(float(limit)) << " s (screen " << world.activeScreen() << " is shown)\n";
-            return Outcome::RunFailed;
-        }
-        app_.step();
-        nextFrame += frame;
-        const auto now = Clock::now();
-        if (nextFrame > now)
-            std::this_thread::sleep_until(nextFrame);
-        else
-            nextFrame = now;
-    }
-    return Outcome::Ran;
+    if (target_.untilScreen(screen, limit) != ScenarioTarget::ScreenWait::TimedOut)
+        return Outcome::Ran;
+    out_ << screenWaitFailed(where, screen, limit, world.activeScreen());
+    return Outcome::RunFailed;
+}
+
+std::string ScenarioCommands::screenWaitFailed(const std::string& where, int screen, double limit,
+                                               int shown) {
+    return where + ": screen " + std::to_string(screen) + " did not come within " +
+           figure(float(limit)) + " s (screen " + std::to_string(shown) + " is shown)\n";
 }
 
 bool ScenarioCommands::print(const std::string& what, const std::string& arg) {
@@ -193,7 +177,9 @@ bool ScenarioCommands::print(const std::string& what, const std::string& arg) {
 }
 
 void ScenarioCommands::printSounds() {
-    const auto& events = app_.audio().events();
+    RecordingAudio* audio = target_.recordedAudio();
+    if (!audio) throw BadScenarioLine{"this run plays its sounds and keeps no list of them"};
+    const auto& events = audio->events();
     if (soundsPrinted_ > events.size()) soundsPrinted_ = 0;  // a test cleared the recorder
     for (size_t i = soundsPrinted_; i < events.size(); ++i) {
         const auto& e = events[i];
@@ -203,19 +189,19 @@ void ScenarioCommands::printSounds() {
 }
 
 void ScenarioCommands::printShared() {
-    RecordingShare* shares = app_.shares();
+    RecordingShare* shares = target_.recordedShares();
     if (!shares) return;
     for (const ShareContent& c : shares->shared())
         out_ << nlohmann::json{{"subject", c.subject}, {"text", c.text}}.dump() << '\n';
 }
 
 void ScenarioCommands::printRects(const std::string& name) {
-    app_.world().layout();  // objects made since the last frame count where they will be
+    target_.world().layout();  // objects made since the last frame count where they will be
     if (!name.empty()) {
-        listRects(objectNamed(app_, name), out_);
+        listRects(objectNamed(target_, name), out_);
         return;
     }
-    for (const Object* root : app_.world().roots()) listRects(*root, out_);
+    for (const Object* root : target_.world().roots()) listRects(*root, out_);
 }
 
 }  // namespace cin

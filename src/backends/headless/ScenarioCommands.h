@@ -7,7 +7,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "backends/headless/HeadlessApp.h"
+#include "backends/headless/ScenarioTarget.h"
 
 namespace cin {
 
@@ -20,13 +20,16 @@ class ScenarioCommands {
         RunFailed,          // reported on the output; the run stops with 1
     };
 
-    ScenarioCommands(HeadlessApp& app, std::ostream& out) : app_(app), out_(out) {}
+    ScenarioCommands(ScenarioTarget& target, std::ostream& out) : target_(target), out_(out) {}
 
     // Runs `command` with the rest of its line; `where` ("<file>:<line>") starts each report.
     // Throws BadScenarioLine for a line that cannot run.
     Outcome run(const std::string& where, const std::string& command, const std::string& rest);
     // `print WHAT [ARG]` for sounds, shared and rects; false when WHAT is none of them.
     bool print(const std::string& what, const std::string& arg);
+    // The report of a `wait-until-screen` whose time ran out while `shown` was on the screen.
+    static std::string screenWaitFailed(const std::string& where, int screen, double limit,
+                                        int shown);
 
   private:
     void advert(const std::string& rest);
@@ -35,7 +38,7 @@ class ScenarioCommands {
     void printShared();
     void printRects(const std::string& name);
 
-    HeadlessApp& app_;
+    ScenarioTarget& target_;
     std::ostream& out_;
     size_t soundsPrinted_ = 0;  // audio events already listed by `print sounds`
 };
