@@ -84,6 +84,7 @@ void buildLevelScreen(World&) {
     look::iconButton("ShopButton", top, 140, {look::kDesign.x / 2 - 112, 0},
                      art::ButtonShape::Round, art::shopIcon(), colors::buttonAccent,
                      [nav] { nav->goToShop(); });
+    keepTopButtonsPressable(parts);
 
     constexpr float kCards = float(model::kLevelTypeCount);
     Object* list =

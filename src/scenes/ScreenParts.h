@@ -26,5 +26,8 @@ void addGameScreenAds(ScreenParts& parts, GameManager* gm);
 Navigation* addNavigation(ScreenParts& parts);
 // The music player, kept across screens (a screen that brings a second one drops it).
 void addMusicPlayer(ScreenParts& parts);
+// Keeps the top bar's round buttons of a screen in the phone's column (look::kDesign) at least
+// a fingertip across however short the window makes the column, with an arrangement of its own.
+void keepTopButtonsPressable(ScreenParts& parts);
 
 }  // namespace cin

@@ -278,6 +278,7 @@ void buildShopScreen(World&) {
 
     addBackground(parts);
     addNavigation(parts);
+    keepTopButtonsPressable(parts);
     addShopAds(shop);
 }
 
