@@ -35,6 +35,11 @@ constexpr Vec2 kReference{720, 1280};
 constexpr float kWideBoardArea = 660;
 constexpr float kWideColumn = 480;
 constexpr Vec2 kWideReference{kWideBoardArea + kWideColumn, kWideBoardArea};
+// Beside the board the header, list and buttons are drawn no larger than this: the board, not
+// the list, takes what a wide window has to spare.
+constexpr float kWideColumnScale = 0.9f;
+// In the wide arrangement the frame fills the board's area up to a thin margin.
+constexpr float kWideFrameSide = kWideBoardArea - 16;
 constexpr float kListY = 352;      // the list panel's middle in the upright design
 constexpr float kBoardSide = 612;  // the frame around the board; the largest board is 588
 constexpr float kBoardY = -74;
@@ -305,7 +310,13 @@ void buildGameScreen(World& w) {
             o->rect.localPosition = {pos.x, pos.y, 0};
             o->rect.localScale = {scale, scale, 1};
         };
-        if (display.x <= display.y) {
+        // The arrangement that gives the board more pixels: a squarish window is better served
+        // by the board beside the list than by the phone's column.
+        const float uprightBoard = std::min(display.x / kReference.x, display.y / kReference.y);
+        const float wideBoard =
+            std::min(display.x / kWideReference.x, display.y / kWideReference.y) * kWideFrameSide /
+            kBoardSide;
+        if (uprightBoard >= wideBoard) {
             // Upright: the whole 720 by 1280 design fits the screen; a taller screen gets more
             // room at the top, and the play area rises a little towards the top bar.
             scaler->referenceResolution = kReference;
@@ -327,10 +338,10 @@ void buildGameScreen(World& w) {
         const float s = scaler->scaleFactorFor(display.x, display.y);
         const Vec2 units{display.x / s, display.y / s};
         put(content, {0, 0}, 1);
-        put(frame, {-units.x / 2 + kWideBoardArea / 2, 0}, 1);
+        put(frame, {-units.x / 2 + kWideBoardArea / 2, 0}, kWideFrameSide / kBoardSide);
         const float columnW = units.x - kWideBoardArea;
         const float cx = -units.x / 2 + kWideBoardArea + columnW / 2;
-        const float k = std::min(columnW / 740, 1.2f);
+        const float k = std::min(columnW / 740, kWideColumnScale);
         const float top = units.y / 2 - 8;
         put(topBar, {cx, top - 56 * k}, k);
         // The header, list and caption keep their places relative to the list's middle.
