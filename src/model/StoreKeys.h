@@ -24,6 +24,9 @@ inline const std::array<std::string, kLevelTypeCount> kLevelCounters = [] {
 inline const std::string kBoardInProgress = "BoardInProgress";
 // The record of completed boards, as JSON.
 inline const std::string kBoardStatistics = "BoardStatistics";
+// The daily boards completed, each with the day it was completed on, as JSON
+// (model/DailyCompletions.h).
+inline const std::string kDailyCompleted = "DailyCompleted";
 // Completed levels counted by the review prompt.
 inline const std::string kTimesLaunched = "timesLaunched";
 

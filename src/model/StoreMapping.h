@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/Board.h"
+#include "model/DailyCompletions.h"
 #include "model/KeyValueStore.h"
 #include "model/Progress.h"
 #include "model/Statistics.h"
@@ -57,6 +58,16 @@ int32_t countLevelForReview(KeyValueStore& s);
 // says why.
 Statistics readStatistics(const KeyValueStore& s, std::string& why);
 void writeStatistics(KeyValueStore& s, const Statistics& stats);
+
+// --- daily boards, mapped in StoreMappingDaily.cpp
+// The stored record of completed daily boards, empty when none is stored; an unreadable one
+// reads as empty, and `why` says why.
+DailyCompletions readDailyCompletions(const KeyValueStore& s, std::string& why);
+void writeDailyCompletions(KeyValueStore& s, const DailyCompletions& done);
+// The daily board of `boardDay` and `levelType` completed on day `today`: marked in the stored
+// record, which is written and returned.
+DailyCompletions completeDailyBoard(KeyValueStore& s, int32_t boardDay,
+                                    const std::string& levelType, int32_t today, std::string& why);
 
 // --- wallpaper unlocks
 WallpaperUnlocks readUnlocks(const KeyValueStore& s);
