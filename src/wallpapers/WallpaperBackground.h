@@ -1,5 +1,6 @@
 // Puts the wallpaper of the twenty-wallpaper set stored under "toggleOn" on a background image:
-// once when its screen starts, and in the shop every frame.
+// once when its screen starts, and in the shop every frame. The picture covers its screen in
+// its own shape, cropped at the sides or top and bottom, never stretched.
 #pragma once
 
 #include <array>
@@ -20,4 +21,8 @@ class WallpaperBackground : public cin::Behaviour {
 
     // Applies "toggleOn" once.
     void applyStoredWallpaper();
+
+  private:
+    // Sizes the image to the smallest box of the picture's shape that covers its parent.
+    void cover();
 };
