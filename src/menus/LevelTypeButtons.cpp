@@ -2,13 +2,25 @@
 #include "menus/LevelTypeButtons.h"
 
 #include "model/StoreMapping.h"
+#include "platform/build.h"
 #include "platform/object.h"
 #include "platform/scene.h"
 #include "state/GameStore.h"
 
 void LevelTypeButtons::onStart() {
-    for (auto& b : levelButtons)
-        if (cin::Button* button = b.get()) button->onClick.add([this] { chooseLevelType(); });
+    const auto inProgress = model::store::levelTypesInProgress(game_store::preferences());
+    for (auto& b : levelButtons) {
+        cin::Button* button = b.get();
+        if (!button) continue;
+        button->onClick.add([this] { chooseLevelType(); });
+        cin::Object* card = button->object();
+        const int index = model::levelTypeIndex(card->name());
+        if (index < 0 || !inProgress[size_t(index)]) continue;
+        // Beside the board size's caption, clear of the counter's badge on the right.
+        cin::Object* mark = cin::build::label(markName(card->name()), card, "In progress", 30,
+                                              markColor, {200, 48}, {85, 40});
+        mark->get<cin::Text>()->bold = true;
+    }
 }
 
 void LevelTypeButtons::chooseLevelType() {

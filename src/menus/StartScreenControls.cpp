@@ -1,10 +1,12 @@
 // The start screen's controls.
 #include "menus/StartScreenControls.h"
 
+#include "model/StoreMapping.h"
 #include "platform/object.h"
 #include "platform/os.h"
 #include "platform/scene.h"
 #include "platform/settings_override.h"
+#include "state/GameStore.h"
 
 namespace {
 void flip(const cin::ObjectRef& panel) {
@@ -14,10 +16,20 @@ void flip(const cin::ObjectRef& panel) {
 
 void StartScreenControls::onStart() {
     rateUsUrl = cin::storeAddress();
+    if (cin::Object* button = continueButton.get())
+        button->setActive(model::store::levelTypeToContinue(game_store::preferences()).has_value());
 }
 
 void StartScreenControls::play() {
     cin::scene::load("LevelScene");
+}
+
+void StartScreenControls::continueLastBoard() {
+    model::KeyValueStore& store = game_store::preferences();
+    const std::optional<std::string> type = model::store::levelTypeToContinue(store);
+    if (!type) return;
+    model::store::chooseLevelType(store, *type);
+    cin::scene::load("MainScene");
 }
 
 void StartScreenControls::openRatePage() {

@@ -1,4 +1,5 @@
-// The start screen's controls: play, rate, the social page and the two panels.
+// The start screen's controls: play, continue the board played last, rate, the social page and
+// the two panels.
 #pragma once
 
 #include <string>
@@ -11,9 +12,13 @@ class StartScreenControls : public cin::Behaviour {
     cin::ObjectRef howToPlayWindow;
     std::string rateUsUrl;
     cin::ObjectRef settingsWindow;
+    // Shown while the board played last waits to be continued.
+    cin::ObjectRef continueButton;
 
     void onStart() override;
     void play();
+    // Opens the game screen on the board played last.
+    void continueLastBoard();
     void openRatePage();
     void openSocialPage();
     void toggleSettings();

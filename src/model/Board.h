@@ -64,10 +64,6 @@ struct Board {
     // The digit on tile `i`, or -1 off the board.
     int32_t digitAt(int32_t i) const;
     bool complete() const { return !numbers.empty() && foundCount >= int32_t(numbers.size()); }
-    // True when the board was made for this level type and practice progress.
-    bool madeFor(const std::string& type, int32_t practiceLevel) const {
-        return levelType == type && practiseLevel == practiceLevel;
-    }
 
     // The player's selection from tile `from` to tile `to`: every listed number whose ends it
     // joins is marked found, and the outcome says what the player is to see and hear.

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "model/LevelSpec.h"
 
@@ -20,8 +21,17 @@ inline const std::array<std::string, kLevelTypeCount> kLevelCounters = [] {
     for (size_t i = 0; i < kLevelTypeCount; ++i) k[i] = "L" + std::to_string(kLevelTable[i].side);
     return k;
 }();
-// The board in progress, as JSON.
+// The one board in progress of earlier versions, as JSON: moved into its own slot's key the
+// first time a board is kept or dropped, and read as that slot's board until then.
 inline const std::string kBoardInProgress = "BoardInProgress";
+// The board in progress of each slot (model/KeptBoards.h), as JSON: "BoardInProgress_" and the
+// slot ("BoardInProgress_8x8" ... "BoardInProgress_20x20", "BoardInProgress_practice",
+// "BoardInProgress_other").
+inline std::string boardInProgressKey(std::string_view slot) {
+    return "BoardInProgress_" + std::string(slot);
+}
+// The slot of the board kept last, which the start screen offers to continue.
+inline const std::string kLastBoardPlayed = "LastBoardPlayed";
 // The record of completed boards, as JSON.
 inline const std::string kBoardStatistics = "BoardStatistics";
 // The daily boards completed, each with the day it was completed on, as JSON

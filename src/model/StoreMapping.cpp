@@ -1,5 +1,5 @@
-// Progress, the board in progress, settings and statistics under the game's preference keys.
-// (The wallpaper unlocks are mapped in StoreMappingUnlocks.cpp.)
+// Progress, settings and statistics under the game's preference keys. (The boards in progress
+// are mapped in StoreMappingBoards.cpp, the wallpaper unlocks in StoreMappingUnlocks.cpp.)
 #include "model/StoreMapping.h"
 
 #include "model/StoreKeys.h"
@@ -55,20 +55,6 @@ void countCompletedBoard(KeyValueStore& s) {
 
 void chooseLevelType(KeyValueStore& s, const std::string& type) {
     s.setString(keys::kLevelType, type);
-}
-
-std::optional<Board> readBoardInProgress(const KeyValueStore& s, std::string& why) {
-    why.clear();
-    if (!s.has(keys::kBoardInProgress)) return std::nullopt;
-    return Board::fromJson(s.getString(keys::kBoardInProgress), why);
-}
-
-void keepBoardInProgress(KeyValueStore& s, const Board& b) {
-    s.setString(keys::kBoardInProgress, b.toJson());
-}
-
-void dropBoardInProgress(KeyValueStore& s) {
-    s.remove(keys::kBoardInProgress);
 }
 
 bool soundOn(const KeyValueStore& s) {

@@ -2,6 +2,7 @@
 // with which value when absent, and which keys a change writes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,11 +31,23 @@ void countCompletedBoard(KeyValueStore& s);
 // Chooses the level type of the next game screen.
 void chooseLevelType(KeyValueStore& s, const std::string& type);
 
-// --- the board in progress
-// The stored board, if one is stored and readable; `why` says why a stored one was not.
-std::optional<Board> readBoardInProgress(const KeyValueStore& s, std::string& why);
+// --- the boards in progress: one per slot (model/KeptBoards.h), mapped in
+// StoreMappingBoards.cpp
+// The board the game screen takes up for `levelType` at practice progress `practiseLevels`, if
+// its slot keeps a readable one made for it; `why` says why a kept one was not readable.
+std::optional<Board> readBoardInProgress(const KeyValueStore& s, const std::string& levelType,
+                                         int32_t practiseLevels, std::string& why);
+// Keeps `b` in its slot, as the board played last.
 void keepBoardInProgress(KeyValueStore& s, const Board& b);
-void dropBoardInProgress(KeyValueStore& s);
+// Drops the board kept in the slot of `levelType` at `practiseLevels` (completed, untouched or
+// replaced by a new one).
+void dropBoardInProgress(KeyValueStore& s, const std::string& levelType, int32_t practiseLevels);
+// Which level types the level chooser shows with a board in progress: those whose own board
+// their game screen would take up (none while the practice boards are played).
+std::array<bool, kLevelTypeCount> levelTypesInProgress(const KeyValueStore& s);
+// The level type to choose to continue the board played last, while it is kept and would be
+// taken up; nothing otherwise.
+std::optional<std::string> levelTypeToContinue(const KeyValueStore& s);
 
 // --- settings
 bool soundOn(const KeyValueStore& s);

@@ -52,7 +52,7 @@ void GameManager::keepBoard() {
     if (!keeper_) return;
     model::KeyValueStore& store = game_store::preferences();
     if (board_.complete() || freshOnLeave_ || board_.foundCount == 0) {
-        model::store::dropBoardInProgress(store);
+        model::store::dropBoardInProgress(store, board_.levelType, board_.practiseLevel);
         return;
     }
     model::store::keepBoardInProgress(store, board_);

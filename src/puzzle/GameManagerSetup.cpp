@@ -41,11 +41,11 @@ void GameManager::onStart() {
     std::optional<model::Board> stored;
     if (keeper_) {
         std::string why;
-        stored = model::store::readBoardInProgress(store, why);
+        stored = model::store::readBoardInProgress(store, progress.levelType,
+                                                   progress.practiseLevels, why);
         if (!why.empty())
             cin::log::write("GameManager: ignored the stored board in progress (" + why +
                             "); a new board takes its place");
-        if (stored && !stored->madeFor(progress.levelType, progress.practiseLevels)) stored.reset();
     }
     const bool resuming = stored.has_value();
     if (resuming) {
@@ -70,8 +70,10 @@ void GameManager::onStart() {
                 grid->childAlignment = cin::Alignment::MiddleCenter;
             }
     cin::scene::keepSingle(current, this);
-    // A new board takes the place of any stored one (made for another level, or unreadable).
-    if (keeper_ && !resuming) model::store::dropBoardInProgress(store);
+    // A new board takes the place of the one kept for its level (made for another practice
+    // board, or unreadable); the other levels keep theirs.
+    if (keeper_ && !resuming)
+        model::store::dropBoardInProgress(store, progress.levelType, progress.practiseLevels);
 }
 
 void GameManager::shapeGrids() {

@@ -186,6 +186,11 @@ void buildStartScreen(World& w) {
     title->get<Text>()->bold = true;
     Object* tagline = build::label("Tagline", canvas, "Find the numbers hidden in the grid", 44,
                                    colors::amber, {});
+    // Under the title while the board played last waits (the controls hide it otherwise).
+    Object* continueButton =
+        look::textButton("ContinueButton", canvas, {480, 120}, {}, "Continue", 52,
+                         colors::buttonAccent, [startUp] { startUp->continueLastBoard(); });
+    startUp->continueButton = continueButton;
 
     // Bottom bar: share, play and rate.
     Object* bottom =
@@ -269,6 +274,10 @@ void buildStartScreen(World& w) {
         tagline->rect.size = {W, 80 * u};
         tagline->rect.localPosition = {0, -H * 0.085f - 110 * u, 0};
         tagline->get<Text>()->fontSize = int(44 * u);
+        continueButton->rect.size = {std::max(480 * u, 3 * least), std::max(120 * u, least)};
+        continueButton->rect.localPosition = {0, -H * 0.085f - 250 * u, 0};
+        continueButton->find("ContinueButton caption")->get<Text>()->fontSize =
+            int(std::max(52 * u, least * 0.45f));
         const float groupScale = std::max(u, least / 110);
         group->rect.localPosition = {W / 2 - 110 * u, 0, 0};
         group->rect.localScale = {groupScale, groupScale, 1};

@@ -29,8 +29,10 @@ TEST(StoreMapping, AnEmptyStoreReadsAsAFreshStartAndReadingWritesNothing) {
     EXPECT_TRUE(store::straightSelection(s));
     EXPECT_FALSE(store::linePatterns(s));
     std::string why = "left over";
-    EXPECT_FALSE(store::readBoardInProgress(s, why));
+    EXPECT_FALSE(store::readBoardInProgress(s, "8x8", 5, why));
     EXPECT_EQ(why, "");
+    EXPECT_EQ(store::levelTypesInProgress(s), (std::array<bool, 5>{}));
+    EXPECT_FALSE(store::levelTypeToContinue(s));
     why = "left over";
     EXPECT_EQ(store::readStatistics(s, why), Statistics{});
     EXPECT_EQ(why, "");
@@ -282,36 +284,110 @@ TEST(StoreMapping, TheRecordOfCompletedBoards) {
     EXPECT_NE(why, "");
 }
 
-TEST(StoreMapping, TheBoardInProgressIsKeptReadBackAndDropped) {
-    cin::testing::SeededDraw draw;
-    Board b = Board::make("10x10", 5, draw);
-    ASSERT_FALSE(b.numbers.empty());
+// A board made for `type` at `practiseLevel` with its first number found (a board in progress).
+Board boardInProgress(const std::string& type, int32_t practiseLevel, uint64_t seed = 7) {
+    cin::testing::SeededDraw draw{seed};
+    Board b = Board::make(type, practiseLevel, draw);
     const HiddenNumber first = b.numbers.front();
     b.select(first.end, first.start);
     b.secondsPlayed = 12.25;
+    return b;
+}
 
-    MemoryStore s(Contents{{"LevelType", std::string("10x10")}});
-    store::keepBoardInProgress(s, b);
-    EXPECT_EQ(s.contents.size(), 2u);
-    EXPECT_EQ(s.getString("BoardInProgress"), b.toJson());
+TEST(StoreMapping, EachLevelTypeAndThePracticeKeepTheirOwnBoardInProgress) {
+    const Board eight = boardInProgress("8x8", 5);
+    const Board twenty = boardInProgress("20x20", 6);
+    const Board practice = boardInProgress("10x10", 2);
+    MemoryStore s(Contents{{"PractiseLevels", 9}});
+    for (const Board* b : {&eight, &twenty}) store::keepBoardInProgress(s, *b);
+    EXPECT_EQ(s.contents, (Contents{{"PractiseLevels", 9},
+                                    {"BoardInProgress_8x8", eight.toJson()},
+                                    {"BoardInProgress_20x20", twenty.toJson()},
+                                    {"LastBoardPlayed", std::string("20x20")}}));
     std::string why;
-    const std::optional<Board> back = store::readBoardInProgress(s, why);
-    ASSERT_TRUE(back) << why;
-    EXPECT_EQ(*back, b);
-    EXPECT_EQ(why, "");
+    // Progress has moved on since they were made: each level type takes up its own.
+    EXPECT_EQ(store::readBoardInProgress(s, "8x8", 9, why), eight);
+    EXPECT_EQ(store::readBoardInProgress(s, "20x20", 9, why), twenty);
+    EXPECT_FALSE(store::readBoardInProgress(s, "10x10", 9, why));
+    EXPECT_EQ(store::levelTypesInProgress(s),
+              (std::array<bool, 5>{true, false, false, false, true}));
+    EXPECT_EQ(store::levelTypeToContinue(s), "20x20");
 
-    s.setString("BoardInProgress", "{\"side\": 10}");
-    EXPECT_FALSE(store::readBoardInProgress(s, why));
+    // Playing the 8x8 board again makes it the last one played.
+    store::keepBoardInProgress(s, eight);
+    EXPECT_EQ(store::levelTypeToContinue(s), "8x8");
+    // A completed (or untouched) 8x8 board leaves the 20x20 one, and nothing to continue.
+    store::dropBoardInProgress(s, "8x8", 10);
+    EXPECT_FALSE(s.has("BoardInProgress_8x8"));
+    EXPECT_EQ(store::readBoardInProgress(s, "20x20", 10, why), twenty);
+    EXPECT_FALSE(store::levelTypeToContinue(s));
+
+    // The practice board has a slot of its own, whatever level type it was played on.
+    MemoryStore p(Contents{{"PractiseLevels", 2}});
+    store::keepBoardInProgress(p, practice);
+    EXPECT_TRUE(p.has("BoardInProgress_practice"));
+    EXPECT_EQ(store::readBoardInProgress(p, "15x15", 2, why), practice);
+    EXPECT_FALSE(store::readBoardInProgress(p, "15x15", 3, why));  // the next practice board
+    EXPECT_EQ(store::levelTypeToContinue(p), "10x10");
+    EXPECT_EQ(store::levelTypesInProgress(p), (std::array<bool, 5>{}));  // no size marked
+    p.setInt("PractiseLevels", 3);
+    EXPECT_FALSE(store::levelTypeToContinue(p));
+}
+
+TEST(StoreMapping, AnUnreadableBoardInProgressSaysWhyAndIsNotOffered) {
+    MemoryStore s(Contents{{"PractiseLevels", 5},
+                           {"BoardInProgress_12x12", std::string("{\"side\": 12}")},
+                           {"LastBoardPlayed", std::string("12x12")}});
+    std::string why;
+    EXPECT_FALSE(store::readBoardInProgress(s, "12x12", 5, why));
     EXPECT_NE(why, "");
+    EXPECT_EQ(store::levelTypesInProgress(s), (std::array<bool, 5>{}));
+    EXPECT_FALSE(store::levelTypeToContinue(s));
     // A readable read afterwards says nothing went wrong.
-    store::keepBoardInProgress(s, b);
-    ASSERT_TRUE(store::readBoardInProgress(s, why));
+    store::keepBoardInProgress(s, boardInProgress("12x12", 5));
+    ASSERT_TRUE(store::readBoardInProgress(s, "12x12", 5, why));
     EXPECT_EQ(why, "");
+    // The last slot named may hold nothing at all.
+    s.setString("LastBoardPlayed", "15x15");
+    EXPECT_FALSE(store::levelTypeToContinue(s));
+}
 
-    store::dropBoardInProgress(s);
-    EXPECT_EQ(s.contents, (Contents{{"LevelType", std::string("10x10")}}));
-    store::dropBoardInProgress(s);
-    EXPECT_EQ(s.contents.size(), 1u);
+TEST(StoreMapping, TheSingleBoardOfEarlierVersionsIsTakenUpIntoItsSlot) {
+    const Board twenty = boardInProgress("20x20", 6);
+    const Contents earlier{{"PractiseLevels", 8}, {"BoardInProgress", twenty.toJson()}};
+    MemoryStore s(earlier);
+    std::string why;
+    // Read where it is, and offered, before anything is written.
+    EXPECT_EQ(store::readBoardInProgress(s, "20x20", 8, why), twenty);
+    EXPECT_FALSE(store::readBoardInProgress(s, "8x8", 8, why));
+    EXPECT_EQ(why, "");
+    EXPECT_EQ(store::levelTypesInProgress(s),
+              (std::array<bool, 5>{false, false, false, false, true}));
+    EXPECT_EQ(store::levelTypeToContinue(s), "20x20");
+    EXPECT_EQ(s.contents, earlier);
+
+    // Another board kept, or dropped: the earlier one moves to its own key and stays.
+    const Board eight = boardInProgress("8x8", 8);
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "kept" : "dropped");
+        MemoryStore t(earlier);
+        if (keep)
+            store::keepBoardInProgress(t, eight);
+        else
+            store::dropBoardInProgress(t, "8x8", 8);
+        EXPECT_FALSE(t.has("BoardInProgress"));
+        EXPECT_EQ(t.getString("BoardInProgress_20x20"), twenty.toJson());
+        EXPECT_EQ(store::readBoardInProgress(t, "20x20", 9, why), twenty);
+        EXPECT_EQ(store::levelTypeToContinue(t), keep ? "8x8" : "20x20");
+    }
+
+    // An unreadable one says why wherever it is read, and goes at the first write.
+    MemoryStore bad(Contents{{"PractiseLevels", 8}, {"BoardInProgress", 7}});
+    EXPECT_FALSE(store::readBoardInProgress(bad, "8x8", 8, why));
+    EXPECT_NE(why, "");
+    EXPECT_FALSE(store::levelTypeToContinue(bad));
+    store::dropBoardInProgress(bad, "8x8", 8);
+    EXPECT_EQ(bad.contents, (Contents{{"PractiseLevels", 8}}));
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "backends/headless/HeadlessApp.h"
 #include "menus/EffectPlayer.h"
 #include "model/Board.h"
+#include "model/KeptBoards.h"
+#include "model/StoreKeys.h"
 #include "platform/lines.h"
 #include "platform/ui.h"
 #include "puzzle/GameManager.h"
@@ -40,7 +42,7 @@ class BoardFixture : public ::testing::Test {
     // laid out: an earlier screen's board with its entries moved).
     void playOn(const model::Board& b) {
         open(b.practiseLevel, b.levelType);
-        app->prefs().setString("BoardInProgress", b.toJson());
+        app->prefs().setString(model::keys::boardInProgressKey(model::boardSlot(b)), b.toJson());
         app->load(3);
         ASSERT_TRUE(GameManager::current);
         ASSERT_EQ(board().numbers, b.numbers) << "the laid-out board was not taken up";

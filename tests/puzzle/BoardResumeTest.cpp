@@ -1,5 +1,6 @@
 // A board in progress survives leaving the game screen, closing the game and a killed process;
-// a board for another level or an unreadable one gives way to a new board; a resumed board
+// each level type and the practice keep their own, an earlier version's board is taken up, and
+// one for another practice board or an unreadable one gives way to a new board; a resumed board
 // completes exactly once.
 #include <signal.h>
 #include <sys/wait.h>
@@ -17,7 +18,11 @@ namespace cin::testing {
 namespace {
 
 namespace fs = std::filesystem;
-constexpr const char* kKey = "BoardInProgress";
+// The key of the board kept for each level type, and the one earlier versions kept.
+std::string keyOf(const std::string& slot) {
+    return "BoardInProgress_" + slot;
+}
+constexpr const char* kEarlierKey = "BoardInProgress";
 
 // What the player sees of a board, its play time aside (that runs on while the screen is open).
 model::Board seen(const GameManager& gm) {
@@ -31,7 +36,7 @@ class BoardResumeTest : public BoardFixture {
     int pref(const std::string& key, int fallback = 0) {
         return app->prefs().getInt(key, fallback);
     }
-    bool stored() { return app->prefs().hasKey(kKey); }
+    bool stored(const std::string& slot) { return app->prefs().hasKey(keyOf(slot)); }
     // Lines on the board as (name, colour, from, to); each screen makes its own materials.
     struct ShownLine {
         std::string name;
@@ -72,7 +77,7 @@ TEST_P(LeaveTest, ComingBackShowsTheBoardAsItWasLeft) {
     GetParam().leave(*app);
     app->step();
     ASSERT_NE(app->world().activeScreen(), 3);
-    ASSERT_TRUE(stored());
+    ASSERT_TRUE(stored("10x10"));
 
     app->load(3);
     EXPECT_EQ(seen(gm()), before);
@@ -106,7 +111,7 @@ TEST_F(BoardResumeTest, AnUntouchedBoardIsNotKept) {
     const model::Board first = seen(gm());
     ASSERT_TRUE(app->click("BackButton"));
     app->step();
-    EXPECT_FALSE(stored());
+    EXPECT_FALSE(stored("10x10"));
     app->load(3);
     EXPECT_NE(seen(gm()).digits, first.digits);
     EXPECT_EQ(board().foundCount, 0);
@@ -125,45 +130,95 @@ TEST_F(BoardResumeTest, ClearedLinesStayClearedOnTheResumedBoard) {
     EXPECT_EQ(linesOnBoard(), 0u);
 }
 
-// --- another level
+// --- a board per level
 
-struct OtherLevel {
-    const char* what;
-    std::function<void(HeadlessApp&)> change;
-};
+// Chooses `type` on the level screen, as the player does.
+void choose(HeadlessApp& a, const std::string& type) {
+    a.load(2);
+    ASSERT_TRUE(a.click(type));
+    a.step();
+    ASSERT_EQ(a.world().activeScreen(), 3);
+}
 
-class OtherLevelTest : public BoardResumeTest, public ::testing::WithParamInterface<OtherLevel> {};
+TEST_F(BoardResumeTest, EachLevelTypeKeepsItsOwnBoardWhileAnotherIsPlayed) {
+    play(4, "20x20");
+    for (size_t k = 0; k < 5; ++k) find(k);
+    const model::Board twenty = seen(gm());
+    ASSERT_TRUE(app->click("BackButton"));
+    app->step();
 
-TEST_P(OtherLevelTest, ABoardForAnotherLevelIsReplacedByANewOne) {
+    choose(*app, "12x12");
+    EXPECT_EQ(board().foundCount, 0);  // a new 12x12 board
+    find(0);
+    const model::Board twelve = seen(gm());
+    choose(*app, "20x20");
+    EXPECT_EQ(seen(gm()), twenty);
+    EXPECT_EQ(linesOnBoard(), 5u);
+    // Completing it leaves the 12x12 board waiting.
+    for (size_t k = 0; k < board().numbers.size(); ++k)
+        if (!found(int(k))) find(k);
+    app->stepSeconds(1.6);
+    EXPECT_EQ(pref("20x20"), 1);
+    EXPECT_FALSE(stored("20x20"));
+    choose(*app, "12x12");
+    EXPECT_EQ(seen(gm()), twelve);
+    choose(*app, "20x20");
+    EXPECT_EQ(board().foundCount, 0);
+}
+
+TEST_F(BoardResumeTest, ThePracticeBoardIsKeptWhicheverSizeIsChosen) {
+    play(2, "8x8");
+    find(0);
+    const model::Board practice = seen(gm());
+    ASSERT_TRUE(app->click("BackButton"));
+    app->step();
+    ASSERT_TRUE(stored("practice"));
+    choose(*app, "15x15");
+    EXPECT_EQ(seen(gm()), practice);
+}
+
+TEST_F(BoardResumeTest, ABoardForAnotherPracticeBoardIsReplacedByANewOne) {
     play(2, "8x8");
     find(0);
     const model::Board kept = seen(gm());
     ASSERT_TRUE(app->click("BackButton"));
     app->step();
-    ASSERT_TRUE(stored());
-    GetParam().change(*app);
+    app->prefs().setInt("PractiseLevels", 3);
     app->load(3);
     EXPECT_EQ(board().foundCount, 0);
-    EXPECT_FALSE(stored());  // a new, untouched board took its place
-    // Back at the first level, the discarded board does not come back.
-    app->prefs().setString("LevelType", "8x8");
+    EXPECT_FALSE(stored("practice"));  // a new, untouched board took its place
+    // Back at the first practice board, the discarded board does not come back.
     app->prefs().setInt("PractiseLevels", 2);
     app->load(3);
     EXPECT_EQ(board().foundCount, 0);
     EXPECT_NE(seen(gm()).digits, kept.digits);
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, OtherLevelTest,
-                         ::testing::Values(OtherLevel{"LevelTypeChosen",
-                                                      [](HeadlessApp& a) {
-                                                          a.load(2);
-                                                          ASSERT_TRUE(a.click("10x10"));
-                                                      }},
-                                           OtherLevel{"PractiseLevelChanged",
-                                                      [](HeadlessApp& a) {
-                                                          a.prefs().setInt("PractiseLevels", 3);
-                                                      }}),
-                         [](const auto& info) { return std::string(info.param.what); });
+TEST_F(BoardResumeTest, TheBoardAnEarlierVersionKeptIsTakenUpAndKeptInItsOwnSlot) {
+    play(4, "10x10");
+    find(0);
+    find(1);
+    const model::Board earlier = seen(gm());
+    ASSERT_TRUE(app->click("BackButton"));
+    app->step();
+    // The store as an earlier version left it: the one board under its one key.
+    const std::string text = app->prefs().getString(keyOf("10x10"));
+    app->prefs().deleteKey(keyOf("10x10"));
+    app->prefs().deleteKey("LastBoardPlayed");
+    app->prefs().setString(kEarlierKey, text);
+
+    // The start screen offers it, another size leaves it be, and its own size takes it up.
+    app->load(1);
+    EXPECT_TRUE(app->find("ContinueButton")->activeInHierarchy());
+    choose(*app, "8x8");
+    find(0);
+    ASSERT_TRUE(app->click("BackButton"));
+    app->step();
+    EXPECT_FALSE(app->prefs().hasKey(kEarlierKey));
+    EXPECT_TRUE(stored("10x10"));
+    choose(*app, "10x10");
+    EXPECT_EQ(seen(gm()), earlier);
+}
 
 // --- completion of a resumed board
 
@@ -177,7 +232,7 @@ TEST_F(BoardResumeTest, AResumedBoardCompletesOnceLikeAFreshOne) {
     for (size_t k = 0; k < board().numbers.size(); ++k)
         if (!found(int(k))) find(k);
     ASSERT_EQ(board().foundCount, 9);
-    EXPECT_FALSE(stored());
+    EXPECT_FALSE(stored("8x8"));
     app->stepSeconds(1.6);
     EXPECT_TRUE(app->find("WonPopup")->activeSelf());
     EXPECT_EQ(pref("PractiseLevels"), 5);
@@ -189,7 +244,7 @@ TEST_F(BoardResumeTest, AResumedBoardCompletesOnceLikeAFreshOne) {
     // Leaving the completed board keeps nothing, and the next board is new.
     ASSERT_TRUE(app->click("BackButton"));
     app->step();
-    EXPECT_FALSE(stored());
+    EXPECT_FALSE(stored("8x8"));
     app->load(3);
     EXPECT_EQ(board().foundCount, 0);
     EXPECT_EQ(pref("PractiseLevels"), 5);
@@ -202,7 +257,7 @@ TEST_F(BoardResumeTest, TheNextLevelButtonNeverBringsBackTheBoardJustLeft) {
     gm().nextBoard();
     app->step();
     EXPECT_EQ(board().foundCount, 0);
-    EXPECT_FALSE(stored());
+    EXPECT_FALSE(stored("8x8"));
 }
 
 // --- bad stored boards
@@ -211,7 +266,12 @@ struct BadBoard {
     const char* what;
     // Spoils the stored text of a good board in progress (8x8, entry 0 found).
     std::function<std::string(nlohmann::json)> spoil;
+    bool earlierKey = false;  // stored where earlier versions kept their one board
 };
+
+void PrintTo(const BadBoard& b, std::ostream* os) {
+    *os << b.what;
+}
 
 class BadBoardTest : public BoardResumeTest, public ::testing::WithParamInterface<BadBoard> {};
 
@@ -220,13 +280,15 @@ TEST_P(BadBoardTest, IsIgnoredWithOneLogLineForANewBoard) {
     find(0);
     ASSERT_TRUE(app->click("BackButton"));
     app->step();
-    const auto good = nlohmann::json::parse(app->prefs().getString(kKey));
+    const auto good = nlohmann::json::parse(app->prefs().getString(keyOf("8x8")));
     const std::string spoilt = GetParam().spoil(good);
+    const std::string key = GetParam().earlierKey ? kEarlierKey : keyOf("8x8");
+    app->prefs().deleteKey(keyOf("8x8"));
     // An empty result stands for a number stored under the key in place of a text.
     if (spoilt.empty())
-        app->prefs().setInt(kKey, 7);
+        app->prefs().setInt(key, 7);
     else
-        app->prefs().setString(kKey, spoilt);
+        app->prefs().setString(key, spoilt);
     app->log().clear();
 
     app->load(3);
@@ -236,11 +298,18 @@ TEST_P(BadBoardTest, IsIgnoredWithOneLogLineForANewBoard) {
     EXPECT_EQ(lines, 1u);
     EXPECT_EQ(board().foundCount, 0);
     EXPECT_EQ(linesOnBoard(), 0u);
-    EXPECT_FALSE(stored());
+    EXPECT_FALSE(app->prefs().hasKey(key));
     // Nothing completes from it: one selection on the new board changes no progress.
     find(0);
     EXPECT_EQ(pref("PractiseLevels"), 4);
     EXPECT_EQ(pref("L8", 1), 1);
+    // The next screen finds nothing to complain about.
+    ASSERT_TRUE(app->click("BackButton"));
+    app->step();
+    app->log().clear();
+    app->load(3);
+    for (const auto& l : app->log().lines())
+        EXPECT_FALSE(l.starts_with("GameManager: ignored the stored board in progress (")) << l;
 }
 
 // Every kind of refused board is in tests/model/BoardJsonTest.cpp; here the screen's answer to
@@ -249,20 +318,22 @@ TEST_P(BadBoardTest, IsIgnoredWithOneLogLineForANewBoard) {
 using J = nlohmann::json;
 INSTANTIATE_TEST_SUITE_P(
     Kinds, BadBoardTest,
-    ::testing::Values(BadBoard{"NotJson",
-                               [](const J&) { return std::string("{\"levelType\": \"8x8\", "); }},
-                      BadBoard{"RunOffTheBoard",
-                               [](J j) {
-                                   j["numbers"][1]["end"] = 64;
-                                   return j.dump();
-                               }},
-                      BadBoard{"AlreadyComplete",
-                               [](J j) {
-                                   for (auto& n : j["numbers"]) n["found"] = true;
-                                   j["foundCount"] = 9;
-                                   return j.dump();
-                               }},
-                      BadBoard{"StoredAsNumber", [](const J&) { return std::string(); }}),
+    ::testing::Values(
+        BadBoard{"NotJson", [](const J&) { return std::string("{\"levelType\": \"8x8\", "); }},
+        BadBoard{"RunOffTheBoard",
+                 [](J j) {
+                     j["numbers"][1]["end"] = 64;
+                     return j.dump();
+                 }},
+        BadBoard{"AlreadyComplete",
+                 [](J j) {
+                     for (auto& n : j["numbers"]) n["found"] = true;
+                     j["foundCount"] = 9;
+                     return j.dump();
+                 }},
+        BadBoard{"StoredAsNumber", [](const J&) { return std::string(); }},
+        BadBoard{"EarlierVersionsNotJson", [](const J&) { return std::string("[1, 2"); }, true},
+        BadBoard{"EarlierVersionsStoredAsNumber", [](const J&) { return std::string(); }, true}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // --- across runs
