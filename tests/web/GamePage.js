@@ -99,21 +99,40 @@ class GamePage {
   }
 
   // A drag with one finger through real touch events, from one point to another in CSS pixels,
-  // in `steps` moves.
+  // in `steps` moves, each in a frame of its own as a finger's would be.
   async touchDrag(from, to, steps = 8) {
     const cdp = await this.cdp();
     const point = (p) => [{ x: p.x, y: p.y, id: 1, radiusX: 1, radiusY: 1, force: 1 }];
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(from) });
+    await this.nextFrame();
     for (let i = 1; i <= steps; ++i) {
       const p = { x: from.x + (to.x - from.x) * i / steps, y: from.y + (to.y - from.y) * i / steps };
       await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(p) });
+      await this.nextFrame();
     }
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await this.nextFrame();
+  }
+
+  // Resolves once the game has run a frame after this call.
+  async nextFrame() {
+    await this.run('step 1');
   }
 
   async tap(name) {
     const c = await this.centreOf(name);
     await this.touchDrag(c, c, 1);
+  }
+
+  // Resolves once what the store holds has been written back to IndexedDB.
+  async stored() {
+    await this.run('step 2');
+    await this.page.waitForFunction(() => !window.Module.cindraloSyncing, null, { timeout: TIME_OUT });
+  }
+
+  // The lines kept on the board: one per find.
+  async lineCount() {
+    return [...(await this.rects()).keys()].filter((name) => /^Line\d+$/.test(name)).length;
   }
 
   async cdp() {
