@@ -55,6 +55,17 @@ int characterValue(char c) {
     return at == std::string_view::npos ? -1 : int(at);
 }
 
+// The length of the UTF-8 dash or space `text` begins with, that a phone's keyboard or a
+// pasted message may put in a code (hyphens, en and em dashes, the minus sign, the no-break
+// space); 0 for anything else.
+size_t typographicSpaceOrDash(std::string_view text) {
+    constexpr std::string_view kForms[] = {"\u2010", "\u2011", "\u2012", "\u2013",
+                                           "\u2014", "\u2015", "\u2212", "\u00a0"};
+    for (const std::string_view form : kForms)
+        if (text.starts_with(form)) return form.size();
+    return 0;
+}
+
 std::string quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
@@ -97,11 +108,18 @@ std::optional<BoardCode> decode(std::string_view text, std::string& why) {
     }
     // The characters that matter, in the alphabet's own spelling; spaces and dashes left out.
     std::string kept;
-    for (const char c : text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         if (c == '-' || std::isspace(static_cast<unsigned char>(c))) continue;
+        if (const size_t n = typographicSpaceOrDash(text.substr(i)); n > 0) {
+            i += n - 1;
+            continue;
+        }
         const int value = characterValue(c);
         if (value < 0) {
-            why = quoted(text) + ": \"" + std::string(1, c) + "\" is not in a board code";
+            const bool shown = std::isgraph(static_cast<unsigned char>(c)) != 0;
+            why = quoted(text) + (shown ? ": \"" + std::string(1, c) + "\" is not in a board code"
+                                        : std::string(": a character is not in a board code"));
             return std::nullopt;
         }
         kept += kCodeAlphabet[size_t(value)];

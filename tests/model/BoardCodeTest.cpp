@@ -137,7 +137,8 @@ TEST(BoardCodeTest, ThePlayersSpellingIsForgiven) {
     const BoardCode expected{"10x10", 7654321};
     for (const char* text :
          {"10-079JXH-J", "10079JXHJ", "10-079jxh-j", " 10 079 JXH J ", "10--079-JXH--J\n",
-          "1O-O79JXH-J", "I0-079JXH-J", "l0-079jxh-j", "\t10-079JXH-J"}) {
+          "1O-O79JXH-J", "I0-079JXH-J", "l0-079jxh-j", "\t10-079JXH-J", "10\u2013079JXH\u2014J",
+          "10\u2212079\u00a0JXH\u2011J"}) {
         std::string why = "stale";
         EXPECT_EQ(board_code::decode(text, why), expected) << text << ": " << why;
         EXPECT_EQ(why, "") << text;
@@ -166,6 +167,8 @@ TEST(BoardCodeTest, TextThatIsNoCodeIsRefusedWithAReasonForThePlayer) {
          "or 20); look for a dropped, added or mistyped character"},
         {"10-079JUH-J", "\"10-079JUH-J\": \"U\" is not in a board code"},
         {"10_079JXH_J", "\"10_079JXH_J\": \"_\" is not in a board code"},
+        {"10\u00b7079JXH-J", "\"10\u00b7079JXH-J\": a character is not in a board code"},
+        {"10\x01-079JXH-J", "\"10\x01-079JXH-J\": a character is not in a board code"},
         {tooLong, "\"" + tooLong.substr(0, 40) +
                       "\"...: this is too long for a board code (the side, six characters and "
                       "the check character)"},
