@@ -22,6 +22,7 @@
 #include "scenes/PageButtons.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/Screens.h"
+#include "scenes/TextShade.h"
 
 namespace cin {
 
@@ -152,6 +153,7 @@ void buildGameScreen(World& w) {
              TextAlign::Right);
     Object* level = textLine("LevelNumber", header, "", 44, colors::amber, {160, 64}, {102, 2},
                              true, TextAlign::Left);
+    shadeUnder(header);
 
     // The number list. Practice boards move and resize its panel relative to the anchor.
     Object* anchor = build::node("ListAnchor", content, {0, 0}, kListAnchor);

@@ -15,6 +15,7 @@
 #include "scenes/ScreenParts.h"
 #include "scenes/Screens.h"
 #include "scenes/StatisticsPanelLayout.h"
+#include "scenes/TextShade.h"
 #include "state/GameStore.h"
 
 namespace cin {
@@ -80,6 +81,7 @@ void buildLevelScreen(World&) {
     parts.topBar = top;
     Navigation* nav = addNavigation(parts);
     Object* title = build::label("Title", top, "Choose a board", 64, colors::textLight, {640, 120});
+    shadeUnder(title);
     title->get<Text>()->bold = true;
     look::iconButton("ShopButton", top, 140, {look::kDesign.x / 2 - 112, 0},
                      art::ButtonShape::Round, art::shopIcon(), colors::buttonAccent,
@@ -108,6 +110,7 @@ void buildLevelScreen(World&) {
     Object* note = build::label("Note", canvas, "Each board size keeps its own trophies.", 40,
                                 colors::textLight, {900, 70});
     note->add<EdgeAnchor>()->edge = EdgeAnchor::Edge::Bottom;
+    shadeUnder(note);
     note->get<EdgeAnchor>()->inset = 70;
 
     addStatisticsPanel(canvas);

@@ -10,6 +10,7 @@
 #include "scenes/MenuLook.h"
 #include "scenes/Screens.h"
 #include "scenes/ShopLayout.h"
+#include "scenes/TextShade.h"
 #include "wallpapers/GalleryChoiceMarks.h"
 #include "wallpapers/GalleryChooser.h"
 #include "wallpapers/GalleryToggles.h"
@@ -81,6 +82,7 @@ void heading(Object* page, const std::string& title, const std::string& note) {
              TextAlign::Left, true);
     textLine(title + " note", h, note, 32, art::withAlpha(colors::textLight, 0.8f),
              {kPageWidth, 76}, {0, -42}, TextAlign::Left, false);
+    shadeInside(h);
 }
 
 Object* thumbnailGrid(const std::string& name, Object* page) {
@@ -268,8 +270,9 @@ void buildShopScreen(World&) {
                                  art::roundedRect(), kBar);
     top->add<EdgeAnchor>()->edge = EdgeAnchor::Edge::Top;
     parts.topBar = top;
-    textLine("Title", top, "Wallpaper Shop", 64, colors::textLight, {640, 120}, {},
-             TextAlign::Center, true);
+    Object* title = textLine("Title", top, "Wallpaper Shop", 64, colors::textLight, {640, 120}, {},
+                             TextAlign::Center, true);
+    shadeUnder(title);
 
     const Section section{page, build::node("Shop behaviours", parts.canvas, {0, 0})};
     addBackgroundsSection(section, shop);

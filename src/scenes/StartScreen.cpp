@@ -24,6 +24,7 @@
 #include "scenes/ScreenParts.h"
 #include "scenes/Screens.h"
 #include "scenes/SettingSwitchRow.h"
+#include "scenes/TextShade.h"
 
 namespace cin {
 
@@ -186,6 +187,8 @@ void buildStartScreen(World& w) {
     title->get<Text>()->bold = true;
     Object* tagline = build::label("Tagline", canvas, "Find the numbers hidden in the grid", 44,
                                    colors::amber, {});
+    shadeUnder(title);
+    shadeUnder(tagline);
     // Under the title while the board played last waits (the controls hide it otherwise).
     Object* continueButton =
         look::textButton("ContinueButton", canvas, {480, 120}, {}, "Continue", 52,
