@@ -16,9 +16,9 @@ void LevelTypeButtons::onStart() {
         cin::Object* card = button->object();
         const int index = model::levelTypeIndex(card->name());
         if (index < 0 || !inProgress[size_t(index)]) continue;
-        // Beside the board size's caption, clear of the counter's badge on the right.
-        cin::Object* mark = cin::build::label(markName(card->name()), card, "In progress", 30,
-                                              markColor, {200, 48}, {85, 40});
+        // On the mood's line, clear of the mood and of the counter's badge on the right.
+        cin::Object* mark = cin::build::label(markName(card->name()), card, "In progress", 36,
+                                              markColor, {240, 56}, {85, -52});
         mark->get<cin::Text>()->bold = true;
     }
 }

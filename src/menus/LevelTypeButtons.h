@@ -13,7 +13,7 @@ class LevelTypeButtons : public cin::Behaviour {
   public:
     // One button per level type, each named exactly by its level type ("8x8" ... "20x20").
     std::vector<cin::Ref<cin::Button>> levelButtons;
-    cin::Color markColor{1, 1, 1, 1};  // the "In progress" mark's text
+    cin::Color markColor{1, 0.95f, 0.75f, 1};  // the "In progress" mark's text
 
     // The mark's object name on the button of `type`: "8x8 in progress" ...
     static std::string markName(const std::string& type) { return type + " in progress"; }
