@@ -63,12 +63,12 @@ target_link_libraries(cin_scenes PUBLIC cin_game cin_assets)
 # The services that have a meaning in a page: the store, the game's own advert, review and share
 # panels. libcurl, the desktop opener, the network interfaces and the library loader do not.
 foreach(f AddressBreaks AddressNotice AdvertPanel DesktopAdService DialogParts MailDraft
-          ReviewDialog ReviewPanel ReviewPolicy SharePanel ShareSheet SqlitePreferenceStore)
+          ReviewDialog ReviewPanel ReviewPolicy SharePanel ShareSheet SqlitePreferenceStore WebReplyChecks)
   list(APPEND SERVICES_SRC ${SRC}/services/${f}.cpp)
 endforeach()
 add_library(cin_services STATIC ${SERVICES_SRC})
 target_link_libraries(cin_services PUBLIC cin_engine cin_assets
-  PRIVATE web_sqlite nlohmann_json::nlohmann_json)
+  PRIVATE web_sqlite nlohmann_json::nlohmann_json SDL2_image::SDL2_image-static SDL2::SDL2-static)
 
 # The headless backend's recorders and dumps serve the page's scenario runner.
 web_sources(HEADLESS_SRC ${SRC}/backends/headless/*.cpp)

@@ -1,5 +1,5 @@
-// A sample promotion feed over HTTPS on 127.0.0.1, with its own certificate, to try the game
-// against.
+// A sample promotion feed over HTTPS (or plain HTTP) on 127.0.0.1, with its own certificate, to
+// try the game and its web page against.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <httplib.h>
@@ -47,17 +47,25 @@ const SampleGame kGames[] = {
 };
 
 std::string usage() {
-    return "usage: feed_server [--port N] [--out DIR] [--help]\n"
+    return "usage: feed_server [--port N] [--out DIR] [--http] [--allow-origin O | --no-cors] "
+           "[--help]\n"
            "  Serves a sample promotion feed at https://127.0.0.1:N" +
            std::string(kFeedPath) +
            " (default port 8443)\n"
            "  and its icons, with a certificate for 127.0.0.1 made in DIR (default "
-           "/tmp/cindralo-feed).\n";
+           "/tmp/cindralo-feed).\n"
+           "  --http serves plain HTTP instead (no certificate), for the web page on loopback.\n"
+           "  Every reply lets web pages of any origin read it (Access-Control-Allow-Origin: *);\n"
+           "  --allow-origin O names the one origin instead, and --no-cors sends no such "
+           "header,\n"
+           "  so that a browser refuses the replies to the page.\n";
 }
 
 struct Options {
     int port = 8443;
     fs::path out = "/tmp/cindralo-feed";
+    bool plainHttp = false;
+    std::string allowOrigin = "*";  // empty: no CORS headers
 };
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -68,7 +76,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             std::cout << usage();
             std::exit(0);
         }
-        if ((a == "--port" || a == "--out") && i + 1 >= argc) {
+        if ((a == "--port" || a == "--out" || a == "--allow-origin") && i + 1 >= argc) {
             error = "option " + a + " needs a value";
             return std::nullopt;
         }
@@ -81,6 +89,16 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             }
         } else if (a == "--out") {
             o.out = argv[++i];
+        } else if (a == "--http") {
+            o.plainHttp = true;
+        } else if (a == "--allow-origin") {
+            o.allowOrigin = argv[++i];
+            if (o.allowOrigin.empty()) {
+                error = "--allow-origin needs an origin (e.g. http://127.0.0.1:8080) or *";
+                return std::nullopt;
+            }
+        } else if (a == "--no-cors") {
+            o.allowOrigin.clear();
         } else {
             error = "unknown option " + a;
             return std::nullopt;
@@ -157,15 +175,14 @@ std::string encodePng(const cin::PictureData& picture) {
     return png;
 }
 
-std::string feedReply(int port) {
+std::string feedReply(const std::string& origin) {
     nlohmann::json data = nlohmann::json::array();
     int number = 1;
     for (const SampleGame& game : kGames) {
         data.push_back({
             {"name", game.name},
             {"package_name", "games.cindralo.sample" + std::to_string(number)},
-            {"file", "https://127.0.0.1:" + std::to_string(port) + "/icons/" +
-                         std::to_string(game.icon) + ".png"},
+            {"file", origin + "/icons/" + std::to_string(game.icon) + ".png"},
             {"ios_app", std::to_string(6400000000 + number)},
         });
         ++number;
@@ -198,16 +215,41 @@ class SignalStopper {
     std::thread thread_;
 };
 
+// What lets a web page of another origin (the game's page) read the feed and its icons. The
+// form POST and the icon GETs are CORS "simple" requests, which a browser sends without asking
+// first; the preflight answer is there for a page or browser that asks all the same.
+void allowWebPages(httplib::Server& server, const std::string& origin) {
+    if (origin.empty()) return;
+    httplib::Headers headers{{"Access-Control-Allow-Origin", origin}};
+    if (origin != "*") headers.emplace("Vary", "Origin");
+    server.set_default_headers(headers);
+    server.Options(R"(/.*)", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 204;
+        res.set_header("Access-Control-Allow-Methods", "GET, POST, OPTIONS");
+        res.set_header("Access-Control-Allow-Headers", "Content-Type");
+        res.set_header("Access-Control-Max-Age", "600");
+    });
+}
+
 int run(const Options& options, const sigset_t& signals) {
     const auto [key, cert] = makeCertificate();
 
     std::map<std::string, std::string> icons;  // "<n>.png" -> PNG bytes
     for (int n = 1; n <= cin::art::kGameIcons; ++n)
         icons[std::to_string(n) + ".png"] = encodePng(*cin::art::gameIcon(n));
-    const std::string reply = feedReply(options.port);
+    const std::string origin = std::string(options.plainHttp ? "http" : "https") +
+                               "://127.0.0.1:" + std::to_string(options.port);
+    const std::string reply = feedReply(origin);
 
-    httplib::SSLServer server(cert.get(), key.get());
-    check(server.is_valid(), "loading the certificate into the server");
+    std::unique_ptr<httplib::Server> served;
+    if (options.plainHttp) {
+        served = std::make_unique<httplib::Server>();
+    } else {
+        served = std::make_unique<httplib::SSLServer>(cert.get(), key.get());
+        check(served->is_valid(), "loading the certificate into the server");
+    }
+    httplib::Server& server = *served;
+    allowWebPages(server, options.allowOrigin);
     server.Post(kFeedPath, [&reply](const httplib::Request&, httplib::Response& res) {
         res.set_content(reply, "application/json");
     });
@@ -236,21 +278,31 @@ int run(const Options& options, const sigset_t& signals) {
                   << " (in use, or not allowed)\n";
         return 1;
     }
-    // Written only once the port is ours, so a second start cannot replace a running server's.
-    fs::create_directories(options.out);
-    const fs::path certFile = options.out / "cert.pem";
-    writeCertificate(cert.get(), certFile);
-
-    const std::string endpoint = "https://127.0.0.1:" + std::to_string(options.port) + kFeedPath;
-    std::cout << "Promotion feed at " << endpoint << "\n"
-              << "Certificate authority: " << certFile.string() << "\n\n"
-              << "Point the game at it:\n"
-              << "  CINDRALO_NETWORK=on build/default/cindralo --feed-endpoint " << endpoint
-              << " --ca-file " << certFile.string() << "\n"
-              << "Or ask it by hand:\n"
-              << "  curl --cacert " << certFile.string() << " -d platform=android -d type=game "
-              << endpoint << "\n\n"
-              << "Ctrl-C stops it." << std::endl;
+    const std::string endpoint = origin + kFeedPath;
+    std::cout << "Promotion feed at " << endpoint << "\n";
+    if (options.plainHttp) {
+        std::cout << "\nPoint the web page at it (tools/serve-web.sh serves it on 8080):\n"
+                  << "  http://127.0.0.1:8080/?feed=" << endpoint << "\n"
+                  << "Or ask it by hand:\n"
+                  << "  curl -d platform=android -d type=game " << endpoint << "\n\n";
+    } else {
+        // Written only once the port is ours, so a second start cannot replace a running
+        // server's.
+        fs::create_directories(options.out);
+        const fs::path certFile = options.out / "cert.pem";
+        writeCertificate(cert.get(), certFile);
+        std::cout << "Certificate authority: " << certFile.string() << "\n\n"
+                  << "Point the game at it:\n"
+                  << "  CINDRALO_NETWORK=on build/default/cindralo --feed-endpoint " << endpoint
+                  << " --ca-file " << certFile.string() << "\n"
+                  << "Or ask it by hand:\n"
+                  << "  curl --cacert " << certFile.string() << " -d platform=android -d type=game "
+                  << endpoint << "\n\n";
+    }
+    std::cout << (options.allowOrigin.empty()
+                      ? std::string("No CORS headers: a browser keeps the replies from web pages.")
+                      : "Web pages of origin " + options.allowOrigin + " may read the replies.")
+              << "\n\nCtrl-C stops it." << std::endl;
     const SignalStopper stopper(server, signals);
     const bool listened = server.listen_after_bind();
     std::cout << "stopped" << std::endl;

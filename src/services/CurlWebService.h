@@ -12,6 +12,7 @@
 
 #include "platform/log.h"
 #include "platform/web.h"
+#include "services/WebReplyChecks.h"
 
 namespace cin {
 
@@ -37,10 +38,9 @@ class CurlWebService : public WebService {
   public:
     using Options = CurlWebOptions;
 
-    static constexpr size_t kMaxReplyBytes = size_t{1024} * 1024;
-    static constexpr size_t kMaxPictureBytes = size_t{4} * 1024 * 1024;
-    // Decoded pictures are at most this wide and high, so at most 16 Mpixel (64 MiB of RGBA).
-    static constexpr int kMaxPictureSide = 4096;
+    static constexpr size_t kMaxReplyBytes = web_checks::kMaxReplyBytes;
+    static constexpr size_t kMaxPictureBytes = web_checks::kMaxPictureBytes;
+    static constexpr int kMaxPictureSide = web_checks::kMaxPictureSide;
 
     // `log` receives the service's own failures, all found here: libcurl or SDL_image unusable, a
     // CINDRALO_NETWORK value other than "on" or "off". It is not kept.

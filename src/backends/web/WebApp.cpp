@@ -14,6 +14,7 @@
 #include "backends/sdl/SdlClipboard.h"
 #include "backends/web/BrowserOpener.h"
 #include "backends/web/BrowserWebService.h"
+#include "backends/web/BrowserWebService.h"
 #include "backends/web/PageFiles.h"
 #include "backends/web/SyncedPreferenceStore.h"
 #include "scenes/Screens.h"
@@ -117,6 +118,7 @@ std::unique_ptr<WebApp> WebApp::create(const WebOptions& options, std::string& e
     auto audio = std::make_unique<DeferredAudio>();
     app->audio_ = audio.get();
     s.audio = std::move(audio);
+    s.web = std::make_unique<BrowserWebService>(pageLog());
     s.web = std::make_unique<BrowserWebService>(pageLog());
     s.log = std::make_unique<CapturingLog>(true);  // on the console, and kept for `print log`
     s.review = std::make_unique<ReviewDialog>();
