@@ -11,8 +11,9 @@
 #include "assets/Catalog.h"
 #include "backends/sdl/ConsoleLog.h"
 #include "backends/sdl/MixerAudio.h"
-#include "backends/sdl/SdlClipboard.h"
+#include "backends/web/BrowserClipboard.h"
 #include "backends/web/BrowserOpener.h"
+#include "backends/web/BrowserShareSheet.h"
 #include "backends/web/BrowserWebService.h"
 #include "backends/web/BrowserWebService.h"
 #include "backends/web/PageFiles.h"
@@ -20,7 +21,6 @@
 #include "scenes/Screens.h"
 #include "services/DesktopAdService.h"
 #include "services/ReviewDialog.h"
-#include "services/ShareSheet.h"
 #include "services/SqlitePreferenceStore.h"
 
 namespace cin {
@@ -122,8 +122,8 @@ std::unique_ptr<WebApp> WebApp::create(const WebOptions& options, std::string& e
     s.web = std::make_unique<BrowserWebService>(pageLog());
     s.log = std::make_unique<CapturingLog>(true);  // on the console, and kept for `print log`
     s.review = std::make_unique<ReviewDialog>();
-    s.share = std::make_unique<ShareSheet>();
-    s.clipboard = std::make_unique<SdlClipboard>();
+    s.share = std::make_unique<BrowserShareSheet>();
+    s.clipboard = std::make_unique<BrowserClipboard>();
     s.ads = std::make_unique<DesktopAdService>();
     const uint64_t seed = options.seed != 0 ? options.seed : uint64_t(emscripten_random() * 4e9);
     app->world_ = std::make_unique<World>(std::move(s), seed);
