@@ -289,8 +289,8 @@ void buildGameScreen(World& w) {
     Ref<ClearLinesConfirm> clearRef = clearConfirm;
     textLine("ClearLinesTitle", clearPanel, "Clear every line?", 46, colors::textDark, {500, 64},
              {0, 110});
-    textLine("ClearLinesNote", clearPanel, "The numbers you found stay found.", 28,
-             colors::textMuted, {500, 44}, {0, 45}, false);
+    textLine("ClearLinesNote", clearPanel, "Found numbers stay found.", 28, colors::textMuted,
+             {500, 44}, {0, 45}, false);
     pillButton("KeepLinesButton", clearPanel, {230, 90}, {-125, -95}, nullptr, "Keep",
                colors::buttonSecondary, [clearRef] {
                    if (clearRef) clearRef->keep();
