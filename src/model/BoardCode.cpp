@@ -25,8 +25,8 @@ constexpr uint8_t fieldProduct(uint8_t a, uint8_t b) {
 }
 
 // x^i for each place of a code.
-constexpr std::array<uint8_t, kCodeValues + 1> kPowers = [] {
-    std::array<uint8_t, kCodeValues + 1> p{};
+constexpr std::array<uint8_t, kCodeValues> kPowers = [] {
+    std::array<uint8_t, kCodeValues> p{};
     p[0] = 1;
     for (size_t i = 1; i < p.size(); ++i) p[i] = fieldProduct(p[i - 1], 2);
     return p;
