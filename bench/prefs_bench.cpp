@@ -123,7 +123,7 @@ void BM_StoreBoardInProgress20x20(benchmark::State& state) {
     for (auto _ : state) {
         model::Board b = gm.board();
         b.secondsPlayed += (tick += 0.001);
-        cin::Preferences::SetString(model::keys::kBoardInProgress, b.toJson());
+        cin::Preferences::SetString(model::keys::boardInProgressKey("20x20"), b.toJson());
     }
     if (!s.log().lines().empty()) state.SkipWithError("the store reported a failure");
 }
