@@ -1,7 +1,8 @@
 # Writes the page's manifest and its service worker, versioned by a digest of the page's files
 # (cmake -DSITE=... -DPAGE_DIR=... -P PageVersion.cmake).
 configure_file(${PAGE_DIR}/manifest.webmanifest ${SITE}/manifest.webmanifest COPYONLY)
-set(files index.html index.js index.wasm index.data manifest.webmanifest
+configure_file(${PAGE_DIR}/single-tab.js ${SITE}/single-tab.js COPYONLY)
+set(files index.html index.js index.wasm index.data manifest.webmanifest single-tab.js
     icons/192x192/apps/cindralo.png icons/512x512/apps/cindralo.png)
 set(digests "")
 set(list "\"./\"")

@@ -38,6 +38,7 @@ add_custom_command(OUTPUT ${SITE}/icons/192x192/apps/cindralo.png ${SITE}/icons/
 add_custom_command(OUTPUT ${SITE}/service-worker.js ${SITE}/manifest.webmanifest
   COMMAND ${CMAKE_COMMAND} -DSITE=${SITE} -DPAGE_DIR=${PAGE_DIR} -P ${PAGE_DIR}/PageVersion.cmake
   DEPENDS cindralo_page ${PAGE_DIR}/service-worker.js ${PAGE_DIR}/manifest.webmanifest
+    ${PAGE_DIR}/single-tab.js
     ${PAGE_DIR}/PageVersion.cmake ${SITE}/icons/512x512/apps/cindralo.png
   COMMENT "Writing the page's manifest and service worker")
 add_custom_target(cindralo_site ALL DEPENDS ${SITE}/service-worker.js

@@ -229,7 +229,7 @@ Verdict inspect(const std::string& path) {
 
 // Opens the store for use. The file, if there was one, has passed inspect(), so a failure here
 // lies in the surroundings (disk, permissions, a lock), not in the file.
-Attempt attempt(const std::string& path) {
+Attempt attempt(const std::string& path, SqlitePreferenceStore::OpenOptions::Journal journal) {
     Attempt a;
     sqlite3* raw = nullptr;
     int rc =
@@ -243,7 +243,8 @@ Attempt attempt(const std::string& path) {
             a.why = "the file is read-only";
             return a;
         }
-        rc = run(raw, "PRAGMA journal_mode=WAL",
+        const bool rollback = journal == SqlitePreferenceStore::OpenOptions::Journal::rollback;
+        rc = run(raw, rollback ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL",
                  [&](sqlite3_stmt* s) { a.journalMode = columnText(s, 0); });
     }
     if (rc == SQLITE_OK) rc = run(raw, kSynchronous);
@@ -467,7 +468,7 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::open(const std::string& pat
             line += " and started a fresh store";
             log.warn(line);
         }
-        Attempt a = attempt(where);
+        Attempt a = attempt(where, options.journal);
         if (a.failed && a.busy && !late) {
             std::this_thread::sleep_for(std::chrono::milliseconds(kOpenRetryMs));
             continue;
@@ -504,9 +505,11 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::open(const std::string& pat
             opened.store = std::move(memory);
             return opened;
         }
-        if (a.journalMode != "wal") {
+        const bool rollback = options.journal == OpenOptions::Journal::rollback;
+        if (a.journalMode != (rollback ? "delete" : "wal")) {
             log.write("Preferences: " + where + " runs in journal mode \"" + a.journalMode +
-                      "\" instead of WAL; every change still commits at once");
+                      "\" instead of " + (rollback ? "DELETE" : "WAL") +
+                      "; every change still commits at once");
         }
         for (const auto& row : a.skippedRows) {
             std::string line = "Preferences: ignored the stored row " + row;

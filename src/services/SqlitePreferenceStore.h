@@ -26,6 +26,11 @@ class SqlitePreferenceStore final : public PreferenceStore {
         // The path was named by the player (--prefs): a file there that is not a store of this
         // game (another program's database, a FIFO, a device) is refused, not moved aside.
         bool refuseForeign = false;
+        // How a commit reaches the file. The write-ahead log keeps its index in shared memory,
+        // which the browser page's file system lacks: there, a rollback journal deleted at each
+        // commit, so that between commits the store is its one file.
+        enum class Journal { writeAhead, rollback };
+        Journal journal = Journal::writeAhead;
     };
     struct Opened {
         std::unique_ptr<PreferenceStore> store;  // null only when refused
@@ -57,8 +62,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
 
   private:
     SqlitePreferenceStore(sqlite3* db, sqlite3_stmt* upsert, sqlite3_stmt* remove,
-                          sqlite3_stmt* dataVersion,
-                          std::unordered_map<std::string, Value> values, LogSink& log);
+                          sqlite3_stmt* dataVersion, std::unordered_map<std::string, Value> values,
+                          LogSink& log);
     // True when another connection has committed since the last look (PRAGMA data_version).
     bool othersWrote();
     // True when `key` holds `value` in the store itself, not only in this copy's memory.

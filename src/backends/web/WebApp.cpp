@@ -15,7 +15,6 @@
 #include "backends/web/BrowserOpener.h"
 #include "backends/web/BrowserShareSheet.h"
 #include "backends/web/BrowserWebService.h"
-#include "backends/web/BrowserWebService.h"
 #include "backends/web/PageFiles.h"
 #include "backends/web/SyncedPreferenceStore.h"
 #include "scenes/Screens.h"
@@ -113,12 +112,14 @@ std::unique_ptr<WebApp> WebApp::create(const WebOptions& options, std::string& e
     app->tree_ = std::make_unique<TreeRenderer>(app->renderer_, *app->text_, software);
 
     Services s;
-    auto opened = SqlitePreferenceStore::open(options.prefsFile, pageLog(), {});
+    // The page's file system has no shared memory for a write-ahead log's index.
+    SqlitePreferenceStore::OpenOptions storeOptions;
+    storeOptions.journal = SqlitePreferenceStore::OpenOptions::Journal::rollback;
+    auto opened = SqlitePreferenceStore::open(options.prefsFile, pageLog(), storeOptions);
     if (opened.store) s.prefs = std::make_unique<SyncedPreferenceStore>(std::move(opened.store));
     auto audio = std::make_unique<DeferredAudio>();
     app->audio_ = audio.get();
     s.audio = std::move(audio);
-    s.web = std::make_unique<BrowserWebService>(pageLog());
     s.web = std::make_unique<BrowserWebService>(pageLog());
     s.log = std::make_unique<CapturingLog>(true);  // on the console, and kept for `print log`
     s.review = std::make_unique<ReviewDialog>();
