@@ -9,6 +9,7 @@ class GamePage {
   constructor(page) {
     this.page = page;
     this.console = [];
+    GamePage.opened.push(this);
     page.on('console', (m) => this.console.push(m.text()));
     page.on('pageerror', (e) => this.console.push('PAGEERROR ' + e.message));
   }
@@ -151,6 +152,9 @@ class GamePage {
     }
   }
 }
+
+// Every page a test opened, so that a failure can show what their consoles said.
+GamePage.opened = [];
 
 function walk(o, visit) {
   visit(o);

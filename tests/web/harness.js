@@ -30,6 +30,10 @@ function webTest(name, body, { limitSeconds = 240 } = {}) {
     console.log(`${name}: passed`);
     process.exit(0);
   }, (e) => {
+    const { GamePage } = require('./GamePage.js');
+    for (const page of GamePage.opened)
+      console.log(`--- the last console lines of ${page.page.url()}:\n` +
+                  page.console.slice(-40).map((l) => l.slice(0, 400)).join('\n'));
     console.log(`${name}: FAILED: ${e && e.stack || e}`);
     process.exit(1);
   });
