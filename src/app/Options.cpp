@@ -1,7 +1,11 @@
 // Command-line parsing: every option is checked, a bad one is reported by name.
 #include "app/Options.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 
 namespace cin {
 
@@ -14,6 +18,20 @@ bool parseSize(const std::string& s, int& w, int& h) {
         return ec == std::errc() && p == v.data() + v.size() && out >= 64 && out <= 8192;
     };
     return num(std::string_view(s).substr(0, x), w) && num(std::string_view(s).substr(x + 1), h);
+}
+// Why `path` cannot be the file the option names; "" when it can. `mustExist`: a file the game
+// reads; otherwise one it may make.
+std::string fileRefusal(const std::string& path, bool mustExist) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (!mustExist && errno == ENOENT) return {};
+        return std::strerror(errno);
+    }
+    if (S_ISREG(st.st_mode)) return {};
+    if (S_ISFIFO(st.st_mode)) return "it is a pipe, not a regular file";
+    if (S_ISDIR(st.st_mode)) return "it is a directory, not a regular file";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "it is a device, not a regular file";
+    return "it is not a regular file";
 }
 }  // namespace
 
@@ -101,6 +119,23 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
     }
     return o;
+}
+
+bool checkNamedFiles(const Options& o, std::string& error) {
+    struct Named {
+        const char* option;
+        const std::string& path;
+        bool mustExist;
+    };
+    for (const Named& n : {Named{"--ca-file", o.caFile, true}, Named{"--prefs", o.prefsFile, false},
+                           Named{"--screenshot", o.screenshot, false}}) {
+        if (n.path.empty()) continue;
+        if (std::string why = fileRefusal(n.path, n.mustExist); !why.empty()) {
+            error = std::string(n.option) + " '" + n.path + "': " + why;
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace cin

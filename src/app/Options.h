@@ -27,5 +27,10 @@ struct Options {
 // Parses argv; on a bad option returns nullopt and sets `error`.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
 std::string usage();
+// Refuses, naming the option, a --ca-file that is not a regular file, and a --prefs or
+// --screenshot file that exists and is not one: a FIFO or a device would block the thread that
+// opens it (the web service's, the store's) and with it the game's exit. --script is read as a
+// file, a pipe or standard input alike, and is not checked here.
+bool checkNamedFiles(const Options& options, std::string& error);
 
 }  // namespace cin

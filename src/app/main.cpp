@@ -15,6 +15,7 @@
 #include "backends/sdl/DesktopApp.h"
 #include "backends/sdl/FontChoice.h"
 #include "backends/sdl/Screenshot.h"
+#include "platform/log_excerpt.h"
 #include "platform/settings_override.h"
 #include "services/FileLog.h"
 #include "version.h"
@@ -141,6 +142,10 @@ int main(int argc, char** argv) {
     if (opts->version) {
         std::cout << cin::version::kName << ' ' << cin::version::kVersion << '\n';
         return 0;
+    }
+    if (!cin::checkNamedFiles(*opts, error)) {
+        std::cerr << "cindralo: " << cin::log::excerpt(error) << "\n";
+        return 2;
     }
     if (!opts->screenshot.empty()) return runScreenshot(*opts);
     if (opts->headless) return runHeadless(*opts);

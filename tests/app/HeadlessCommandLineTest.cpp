@@ -1,6 +1,7 @@
 // The command line of runs without a window: the preference file kept between runs, options a
 // mode cannot use refused, and the feed requested through the real web service.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "support/HttpsTestServer.h"
 
@@ -100,6 +102,39 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{
                           "--screenshot x.png --ca-file CA",
                           "cindralo: --ca-file without a window needs --feed-endpoint URL"}));
+
+// A file option naming a FIFO, a directory or a device is refused before anything opens it, in
+// a run with or without a window: a FIFO as the certificate file would block the web thread, and
+// with it the game's exit.
+TEST_F(HeadlessCommandLine, FileOptionsThatAreNotRegularFilesAreRefusedWithTwo) {
+    ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+    std::filesystem::create_directories(path("folder"));
+    const std::string feed = "--feed-endpoint https://127.0.0.1:1/APP/global/api.php ";
+    struct Case {
+        std::string options;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {feed + "--ca-file '" + path("fifo") + "'",
+         "--ca-file '" + path("fifo") + "': it is a pipe"},
+        {feed + "--ca-file '" + path("folder") + "'", "it is a directory"},
+        {feed + "--ca-file '" + path("missing.pem") + "'", "No such file or directory"},
+        {"--prefs '" + path("fifo") + "'", "--prefs '" + path("fifo") + "': it is a pipe"},
+        {"--prefs /dev/null", "--prefs '/dev/null': it is a device"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = run("load 1\n", c.options);
+        EXPECT_EQ(r.status, 2) << c.options << ": " << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.options << ": " << r.err;
+    }
+    // The window is refused the same way, before it opens (no display is needed to see it).
+    const std::string window = "env CINDRALO_NETWORK=off SDL_VIDEODRIVER=offscreen timeout 20 '" +
+                               std::string(CINDRALO_BINARY) + "' --ca-file '" + path("fifo") +
+                               "' 2>'" + path("err.txt") + "'";
+    const int status = std::system(window.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+    EXPECT_NE(readAll(dir_ / "err.txt").find("it is a pipe"), std::string::npos);
+}
 
 constexpr const char* kFeed =
     R"({"message":"Data fetched successfully","data":[{"name":"Stacker","package_name":)"

@@ -1,7 +1,7 @@
 // The headless recorders of sound, sharing and operating-system requests.
 #include "backends/headless/Recorders.h"
 
-#include <map>
+#include <utility>
 
 #include "engine/World.h"
 
@@ -13,50 +13,51 @@ std::string nameOf(const AudioClip& c) {
 }
 }  // namespace
 
-void RecordingAudio::play(uint64_t s, const AudioClip& c, bool loop, float) {
-    events_.push_back({s, "play", nameOf(c), loop});
-}
-void RecordingAudio::pause(uint64_t s) {
-    events_.push_back({s, "pause", clipOf(s), false});
-}
-void RecordingAudio::stop(uint64_t s) {
-    events_.push_back({s, "stop", clipOf(s), false});
+void RecordingAudio::record(Event event) {
+    events_.push_back(std::move(event));
+    ++recorded_;
+    if (events_.size() > kKept) events_.pop_front();
 }
 
-std::string RecordingAudio::clipOf(uint64_t source) const {
-    for (auto e = events_.rbegin(); e != events_.rend(); ++e)
-        if (e->source == source && e->what == "play") return e->clip;
-    return "";
+void RecordingAudio::play(uint64_t s, const AudioClip& c, bool loop, float) {
+    sources_[s] = {nameOf(c), true, loop};
+    record({s, "play", nameOf(c), loop});
+}
+void RecordingAudio::pause(uint64_t s) {
+    SourceState& state = sources_[s];
+    state.playing = false;
+    record({s, "pause", state.clip, false});
+}
+void RecordingAudio::stop(uint64_t s) {
+    SourceState& state = sources_[s];
+    state.playing = false;
+    record({s, "stop", state.clip, false});
 }
 void RecordingAudio::playOneShot(uint64_t s, const AudioClip& c, float) {
-    events_.push_back({s, "oneshot", nameOf(c), false});
+    record({s, "oneshot", nameOf(c), false});
+}
+
+void RecordingAudio::clear() {
+    events_.clear();
+    recorded_ = 0;
+    sources_.clear();
 }
 
 std::vector<std::string> RecordingAudio::oneShots() const {
     std::vector<std::string> out;
-    for (auto& e : events_)
+    for (const Event& e : events_)
         if (e.what == "oneshot") out.push_back(e.clip);
     return out;
 }
 
 bool RecordingAudio::playing(uint64_t source) const {
-    bool on = false;
-    for (auto& e : events_)
-        if (e.source == source) {
-            if (e.what == "play") on = true;
-            if (e.what == "pause" || e.what == "stop") on = false;
-        }
-    return on;
+    const auto it = sources_.find(source);
+    return it != sources_.end() && it->second.playing;
 }
 
 int RecordingAudio::loopsPlaying() const {
-    std::map<uint64_t, bool> state;
-    for (auto& e : events_) {
-        if (e.what == "play") state[e.source] = e.loop;
-        if (e.what == "pause" || e.what == "stop") state[e.source] = false;
-    }
     int n = 0;
-    for (auto& [s, on] : state) n += on ? 1 : 0;
+    for (const auto& [source, state] : sources_) n += state.playing && state.loop ? 1 : 0;
     return n;
 }
 

@@ -1,6 +1,9 @@
 // What the headless backend records instead of playing sound or opening addresses.
 #pragma once
 
+#include <cstddef>
+#include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,9 +15,13 @@ namespace cin {
 
 class World;
 
-// Every audio command, as a line: "play <clip> loop", "pause", "oneshot <clip>", "stop".
+// The audio commands, as lines: "play <clip> loop", "pause", "oneshot <clip>", "stop". The last
+// kKept are kept, as the log keeps its last lines, so that a run of thousands of boards does not
+// grow without bound; what is playing is known however old the command that started it.
 class RecordingAudio : public AudioOutput {
   public:
+    static constexpr size_t kKept = 10000;
+
     void play(uint64_t source, const AudioClip& clip, bool loop, float volume) override;
     void pause(uint64_t source) override;
     void stop(uint64_t source) override;
@@ -26,19 +33,29 @@ class RecordingAudio : public AudioOutput {
         std::string clip;  // for a pause or stop, the clip the source last played
         bool loop;
     };
-    const std::vector<Event>& events() const { return events_; }
-    // One-shot effects played so far, by clip name.
+    // The last commands, oldest first.
+    const std::deque<Event>& events() const { return events_; }
+    // Commands recorded since the start or the last clear(), the ones let go included.
+    size_t recorded() const { return recorded_; }
+    // One-shot effects among the kept commands, by clip name.
     std::vector<std::string> oneShots() const;
     // Whether the source's clip is playing now (started and not paused or stopped).
     bool playing(uint64_t source) const;
     // Sources playing a looping clip now.
     int loopsPlaying() const;
-    void clear() { events_.clear(); }
+    void clear();
 
   private:
-    std::string clipOf(uint64_t source) const;
+    struct SourceState {
+        std::string clip;  // the clip the source last played
+        bool playing = false;
+        bool loop = false;
+    };
+    void record(Event event);
 
-    std::vector<Event> events_;
+    std::deque<Event> events_;
+    size_t recorded_ = 0;
+    std::map<uint64_t, SourceState> sources_;
 };
 
 // Records opened addresses and quit requests; a quit ends the headless run.

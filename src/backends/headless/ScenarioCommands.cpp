@@ -180,12 +180,18 @@ void ScenarioCommands::printSounds() {
     RecordingAudio* audio = target_.recordedAudio();
     if (!audio) throw BadScenarioLine{"this run plays its sounds and keeps no list of them"};
     const auto& events = audio->events();
-    if (soundsPrinted_ > events.size()) soundsPrinted_ = 0;  // a test cleared the recorder
-    for (size_t i = soundsPrinted_; i < events.size(); ++i) {
+    const size_t recorded = audio->recorded();
+    if (soundsPrinted_ > recorded) soundsPrinted_ = 0;  // a test cleared the recorder
+    const size_t firstKept = recorded - events.size();
+    if (soundsPrinted_ < firstKept) {
+        out_ << "(" << firstKept - soundsPrinted_ << " older sounds not kept)\n";
+        soundsPrinted_ = firstKept;
+    }
+    for (size_t i = soundsPrinted_ - firstKept; i < events.size(); ++i) {
         const auto& e = events[i];
         out_ << (e.what == "oneshot" ? "effect" : e.what) << ' ' << e.clip << '\n';
     }
-    soundsPrinted_ = events.size();
+    soundsPrinted_ = recorded;
 }
 
 void ScenarioCommands::printShared() {

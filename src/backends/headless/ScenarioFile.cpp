@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -54,6 +55,9 @@ bool readScenarioFile(const std::string& path, std::string& text, std::string& e
     struct stat st {};
     if (fstat(in.fd, &st) != 0) return failed(std::string(" (") + std::strerror(errno) + ")");
     if (const char* kind = refusal(st.st_mode)) return failed(std::string(": it is ") + kind);
+    const std::string tooLarge = ": it is larger than " + std::to_string(kMaxScenarioBytes) +
+                                 " bytes, the most a scenario may hold";
+    if (S_ISREG(st.st_mode) && uintmax_t(st.st_size) > kMaxScenarioBytes) return failed(tooLarge);
     if (!fromStandardInput && S_ISFIFO(st.st_mode)) {
         // Read before its writer has come, a FIFO opened without waiting would end at once; so
         // it is opened again, waiting for the writer, while the first reader keeps a writer
@@ -70,6 +74,10 @@ bool readScenarioFile(const std::string& path, std::string& text, std::string& e
     for (;;) {
         const ssize_t n = ::read(in.fd, buffer, sizeof buffer);
         if (n > 0) {
+            if (text.size() + size_t(n) > kMaxScenarioBytes) {
+                text.clear();
+                return failed(tooLarge);
+            }
             text.append(buffer, size_t(n));
         } else if (n == 0) {
             break;

@@ -116,7 +116,7 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options, st
     });
     // A click that brings the window forward is also a click in the game.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // The game catches SIGTERM and SIGINT itself: SDL's own handlers stay away.
+    // The game catches SIGTERM, SIGINT and SIGHUP itself: SDL's own handlers stay away.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!startVideoWithoutInputMethod()) {
         error = windowError("SDL video");

@@ -1,4 +1,5 @@
-// SIGTERM and SIGINT, taken by a thread of their own that sets a flag and wakes the loop.
+// SIGTERM, SIGINT and SIGHUP (a closed terminal), taken by a thread of their own that sets a flag
+// and wakes the loop.
 #include "backends/sdl/StopSignals.h"
 
 #include <pthread.h>
@@ -35,12 +36,12 @@ void catchStopSignals() {
         action.sa_handler = onStopSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = 0;
-        sigaction(SIGTERM, &action, nullptr);
-        sigaction(SIGINT, &action, nullptr);
         sigset_t stops;
         sigemptyset(&stops);
-        sigaddset(&stops, SIGTERM);
-        sigaddset(&stops, SIGINT);
+        for (const int stop : {SIGTERM, SIGINT, SIGHUP}) {
+            sigaction(stop, &action, nullptr);
+            sigaddset(&stops, stop);
+        }
         pthread_sigmask(SIG_BLOCK, &stops, nullptr);
         std::thread([stops] {
             int signal = 0;

@@ -127,5 +127,45 @@ TEST_F(ScenarioFileTest, AHugeLineFromAPipeIsQuotedInTwoHundredBytes) {
     EXPECT_NE(r.err.find("... (3000000 bytes)'"), std::string::npos) << r.err.substr(0, 300);
 }
 
+// A scenario one byte over the bound, as a file (refused by its size) and from a pipe (refused
+// once the bound has come), and one exactly at it, which runs.
+TEST_F(ScenarioFileTest, AScenarioOverSixteenMebibytesIsRefusedWithStatusTwo) {
+    const std::string limit = std::to_string(16 * 1024 * 1024);
+    // Blank lines fill it: a scenario of that size would run, and quickly.
+    const std::string big = "\"" + path("big.txt") + "\"";
+    const std::string fill = "{ printf \"set-int L8 3\\nexpect-int L8 4\\n\"; head -c ";
+    const std::string nl = " /dev/zero | tr \"\\0\" \"\\n\"; }";
+    struct Case {
+        const char* what;
+        std::string shell;
+        int status;
+    };
+    const int header = 29;  // the two lines before the fill
+    const std::vector<Case> cases = {
+        {"a file over the bound",
+         fill + std::to_string(16 * 1024 * 1024 + 1 - header) + nl + " > " + big +
+             "; \"$GAME\" --headless --script " + big,
+         2},
+        {"a pipe over the bound",
+         fill + std::to_string(16 * 1024 * 1024 + 1 - header) + nl +
+             " | \"$GAME\" --headless --script -",
+         2},
+        {"a file at the bound",
+         fill + std::to_string(16 * 1024 * 1024 - header) + nl + " > " + big +
+             "; \"$GAME\" --headless --script " + big,
+         1},
+    };
+    for (const Case& c : cases) {
+        const Run r = runShell(c.shell);
+        EXPECT_EQ(r.status, c.status) << c.what << ": " << r.err;
+        if (c.status == 2) {
+            EXPECT_NE(r.err.find("it is larger than " + limit + " bytes"), std::string::npos)
+                << c.what << ": " << r.err;
+        } else {
+            EXPECT_NE(r.out.find(kRanToTheFailure), std::string::npos) << c.what << ": " << r.out;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace cin

@@ -1,5 +1,5 @@
-// SIGTERM and SIGINT end the window game as closing its window does: status 0, progress kept,
-// even when whatever started the game left those signals ignored.
+// SIGTERM, SIGINT and SIGHUP (a closed terminal) end the window game as closing its window does:
+// status 0, progress kept, even when whatever started the game left those signals ignored.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -48,6 +48,7 @@ TEST_P(StopSignalTest, EndsTheWindowGameLikeClosingTheWindow) {
         // As a launcher or a shell's background job may leave them.
         signal(SIGTERM, SIG_IGN);
         signal(SIGINT, SIG_IGN);
+        signal(SIGHUP, SIG_IGN);
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("CINDRALO_NETWORK", "off", 1);
@@ -76,10 +77,10 @@ TEST_P(StopSignalTest, EndsTheWindowGameLikeClosingTheWindow) {
     fs::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest, ::testing::Values(SIGTERM, SIGINT),
-                         [](const auto& info) {
-                             return std::string(info.param == SIGTERM ? "Term" : "Int");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Signals, StopSignalTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP), [](const auto& info) {
+        return std::string(info.param == SIGTERM ? "Term" : info.param == SIGINT ? "Int" : "Hup");
+    });
 
 }  // namespace
 }  // namespace cin
