@@ -2,6 +2,9 @@
 // otherwise the built page served on a loopback port, the test's body run against it, and a
 // watchdog so that a stuck browser fails the test instead of hanging the run.
 'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
 const { SKIPPED, SITE, missing } = require('./browser.js');
 const { SiteServer } = require('./SiteServer.js');
 
@@ -16,9 +19,12 @@ function webTest(name, body, { limitSeconds = 240 } = {}) {
     process.exit(1);
   }, limitSeconds * 1000);
   (async () => {
-    const server = new SiteServer(SITE);
+    // A copy of the built folder, so that a build running meanwhile cannot change it under the test.
+    const site = fs.mkdtempSync(path.join(os.tmpdir(), 'cindralo-site-'));
+    fs.cpSync(SITE, site, { recursive: true });
+    const server = new SiteServer(site);
     const url = await server.start();
-    const cleanups = [];
+    const cleanups = [async () => fs.rmSync(site, { recursive: true, force: true })];
     try {
       await body({ server, url, cleanup: (f) => cleanups.push(f) });
     } finally {

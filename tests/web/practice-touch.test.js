@@ -52,16 +52,22 @@ webTest('practice boards by touch', async ({ url, cleanup }) => {
     const prefs = await game.prefs();
     check(prefs.PractiseLevels === practice + 1,
       `after practice board ${practice} "PractiseLevels" is ${prefs.PractiseLevels}`);
-    if (practice < 3) {
-      await game.tap('NextLevelButton');
-      const deadline = Date.now() + 10000;
-      while ((await game.board()).digits === before.digits) {
-        check(Date.now() < deadline, `practice board ${practice + 1} did not come`);
-        await game.run('step 5');
-      }
-    }
+    if (practice < 3) await nextBoard(game, before.digits, practice + 1);
   }
 });
+
+// The won popup's next-level control starts the next practice board; the review dialog may
+// come over the popup at any moment after the win, and the player says not now to it first.
+async function nextBoard(game, digitsBefore, practice) {
+  const deadline = Date.now() + 20000;
+  while ((await game.board()).digits === digitsBefore) {
+    check(Date.now() < deadline, `practice board ${practice} did not come`);
+    if ((await game.rects()).has('ReviewNotNow')) await game.tap('ReviewNotNow');
+    else if ((await game.run('expect-visible NextLevelButton', { mayFail: true })).status === 0)
+      await game.tap('NextLevelButton');
+    await game.run('step 5');
+  }
+}
 
 async function waitVisible(game, name, seconds = 10) {
   const deadline = Date.now() + seconds * 1000;
