@@ -62,7 +62,9 @@ bool callFirst(const std::string& path) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
     const bool reached = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-                         ::write(fd, "raise\n", 6) == 6;
+                         // A first start that closes at that moment must not end this one
+                         // with SIGPIPE.
+                         ::send(fd, "raise\n", 6, MSG_NOSIGNAL) == 6;
     ::close(fd);
     return reached;
 }
