@@ -1,10 +1,12 @@
 // The game's entry point: reads the options, picks a backend and runs the loop.
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <sstream>
 
+#include "app/BoardOption.h"
 #include "app/HeadlessSetup.h"
 #include "app/Options.h"
 #include "assets/FontLocator.h"
@@ -18,9 +20,12 @@
 #include "platform/log_excerpt.h"
 #include "platform/settings_override.h"
 #include "services/FileLog.h"
+#include "services/StoreNotice.h"
 #include "version.h"
 
 namespace {
+
+constexpr int kLostWritesStatus = 3;
 
 // The scenario file's text in `in`; false, with the reason on stderr, when there is none.
 bool readScript(const std::string& path, std::istringstream& in) {
@@ -43,6 +48,16 @@ std::optional<cin::HeadlessOptions> headlessOptions(const cin::Options& o, cin::
     return std::nullopt;
 }
 
+// A run without a window that changed values its store could not keep ends with status 3
+// (unless it failed for another reason first), after a last try at storing them.
+int withLostWrites(cin::HeadlessApp& app, int status) {
+    app.prefs().save();
+    const size_t lost = app.prefs().unkeptChanges();
+    if (lost == 0) return status;
+    std::cerr << "cindralo: " << lost << " changed values could not be stored\n";
+    return status == 0 ? kLostWritesStatus : status;
+}
+
 int runHeadless(const cin::Options& o) {
     std::istringstream in;
     if (!readScript(o.script, in)) return 2;
@@ -54,9 +69,11 @@ int runHeadless(const cin::Options& o) {
         h->height = o.height;
     }
     cin::HeadlessApp app(std::move(*h));
+    std::string why;
+    if (auto board = cin::boardOption(o.boardCode, why)) cin::chooseBoard(app.world(), *board);
     auto result = cin::runScenario(app, in, o.script, std::cout);
     if (!result.error.empty()) std::cerr << result.error << "\n";
-    return result.exitStatus;
+    return withLostWrites(app, result.exitStatus);
 }
 
 // The regular and bold faces, or nothing (with the reason and how to fix it on stderr).
@@ -79,6 +96,9 @@ int runScreenshot(const cin::Options& o) {
     h->width = o.width;
     h->height = o.height;
     cin::HeadlessApp app(std::move(*h));
+    std::string why;
+    const std::optional<model::BoardCode> board = cin::boardOption(o.boardCode, why);
+    if (board) cin::chooseBoard(app.world(), *board);
     int status = 0;
     if (!o.script.empty()) {
         auto result = cin::runScenario(app, in, o.script, std::cout);
@@ -86,8 +106,9 @@ int runScreenshot(const cin::Options& o) {
         if (result.exitStatus == 2) return 2;
         status = result.exitStatus;
     } else {
-        // As the window would start: the first screen, and a second for it to settle.
-        app.load(0);
+        // As the window would start: the first screen (the board's with --board), and a second
+        // for it to settle.
+        app.load(board ? 3 : 0);
         app.stepSeconds(1.0);
     }
     std::string error;
@@ -95,7 +116,7 @@ int runScreenshot(const cin::Options& o) {
         std::cerr << "cindralo: " << error << "\n";
         return 1;
     }
-    return status;
+    return withLostWrites(app, status);
 }
 
 int runWindow(const cin::Options& o, std::chrono::steady_clock::time_point started) {
@@ -122,6 +143,9 @@ int runWindow(const cin::Options& o, std::chrono::steady_clock::time_point start
         std::cerr << "cindralo: " << error << "\n";
         return failed;
     }
+    cin::StoreNotice::showLosses(app->world());
+    std::string why;
+    if (auto board = cin::boardOption(o.boardCode, why)) cin::openBoardAtStart(app->world(), *board);
     return app->run();
 }
 
@@ -129,6 +153,9 @@ int runWindow(const cin::Options& o, std::chrono::steady_clock::time_point start
 
 int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
+    // A file size limit is a full disk to the store, which keeps the changes and says so; by
+    // default the signal would end the game on the first write past the limit.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string error;
     auto opts = cin::parseOptions({argv + 1, argv + argc}, error);
     if (!opts) {
@@ -145,6 +172,11 @@ int main(int argc, char** argv) {
     }
     if (!cin::checkNamedFiles(*opts, error)) {
         std::cerr << "cindralo: " << cin::log::excerpt(error) << "\n";
+        return 2;
+    }
+    // A code that names no board is refused before anything opens.
+    if (std::string why; !opts->boardCode.empty() && !cin::boardOption(opts->boardCode, why)) {
+        std::cerr << "cindralo: --board: " << why << "\n";
         return 2;
     }
     if (!opts->screenshot.empty()) return runScreenshot(*opts);

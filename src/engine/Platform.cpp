@@ -50,6 +50,13 @@ void Preferences::DeleteKey(const std::string& key) {
 void Preferences::Save() {
     w().prefs().save();
 }
+// The store is held for the batch's life: a world's store does not change while it runs.
+Preferences::Batch::Batch() : store_(&w().prefs()) {
+    store_->beginBatch();
+}
+Preferences::Batch::~Batch() {
+    store_->commitBatch();
+}
 
 // --- log
 void CapturingLog::write(std::string_view line) {

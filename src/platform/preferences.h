@@ -1,7 +1,9 @@
 // The persistent preference store: 32-bit integers and strings under exact, case-sensitive keys.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,16 @@ class PreferenceStore {
     virtual void save() = 0;
     // Every stored key, sorted (for dumps of the store).
     virtual std::vector<std::string> keys() const = 0;
+
+    // Changes that belong together: every change from beginBatch to the matching commitBatch
+    // reaches storage all together or not at all. Batches nest; the outermost commit writes.
+    virtual void beginBatch() {}
+    virtual void commitBatch() {}
+    // `tell` hears, once, the reason for the player when a change first cannot be kept.
+    using LossListener = std::function<void(const std::string& reason)>;
+    virtual void onLoss(LossListener tell) { (void)tell; }
+    // How many changed keys storage does not hold (after a failed final save: lost).
+    virtual size_t unkeptChanges() const { return 0; }
 };
 
 // The game's view of the store of the running world, used by every screen behaviour.
@@ -36,6 +48,18 @@ struct Preferences {
     static void SetString(const std::string& key, const std::string& value);
     static void DeleteKey(const std::string& key);
     static void Save();
+
+    // Keeps the changes made while it lives together: all of them are stored, or none.
+    class Batch {
+      public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+      private:
+        PreferenceStore* store_;
+    };
 };
 
 }  // namespace cin

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -37,8 +38,9 @@ constexpr const char* kSchema =
     " int_value INTEGER,"
     " text_value TEXT"
     ") WITHOUT ROWID";
+// SQLite's names ignore letter case: "PREFERENCES" is the table our statements reach.
 constexpr const char* kHasTable =
-    "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'preferences'";
+    "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'preferences' COLLATE NOCASE";
 constexpr const char* kProbe = "SELECT key, kind, int_value, text_value FROM preferences LIMIT 0";
 constexpr const char* kLoad = "SELECT key, kind, int_value, text_value FROM preferences";
 constexpr const char* kUpsert =
@@ -65,6 +67,41 @@ constexpr int kOpenRetryMs = 20;
 // the store's path is told apart from ours.
 constexpr int32_t kApplicationId = 0x434E4452;
 
+constexpr const char* kLastsUntilClosed = "This game's progress lasts until you close it.";
+
+// The store of a run whose file cannot be used: the values in memory, and every change made to
+// them counted as one that storage does not hold.
+class UnkeptStore final : public MemoryPreferenceStore {
+  public:
+    // Takes a saved value, which is no change.
+    void keep(const std::string& key, const Value& value) {
+        if (const auto* i = std::get_if<int32_t>(&value))
+            MemoryPreferenceStore::setInt(key, *i);
+        else
+            MemoryPreferenceStore::setString(key, std::get<std::string>(value));
+    }
+    void setInt(const std::string& key, int32_t value) override {
+        if (hasKey(key) && getInt(key, value ^ 1) == value) return;
+        MemoryPreferenceStore::setInt(key, value);
+        changed(key);
+    }
+    void setString(const std::string& key, const std::string& value) override {
+        if (hasKey(key) && getString(key) == value && getInt(key, 0) != getInt(key, 1)) return;
+        MemoryPreferenceStore::setString(key, value);
+        changed(key);
+    }
+    void deleteKey(const std::string& key) override {
+        if (!hasKey(key)) return;
+        MemoryPreferenceStore::deleteKey(key);
+        changed(key);
+    }
+    size_t unkeptChanges() const override { return changed_.size(); }
+
+  private:
+    void changed(const std::string& key) { changed_.insert(key); }
+    std::unordered_set<std::string> changed_;
+};
+
 struct DbCloser {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 };
@@ -89,6 +126,7 @@ struct Attempt {
     std::vector<std::string> skippedRows;
     bool failed = false;
     bool busy = false;
+    int rc = SQLITE_OK;
     std::string why;
 };
 
@@ -126,6 +164,21 @@ Fault classify(int rc, const std::string& path) {
             return Fault::unavailable;
         default:  // busy, I/O errors, a full disk: nothing wrong with the file itself
             return Fault::unavailable;
+    }
+}
+
+// A failure that lies in what the file holds, not in the disk, the folder or a lock.
+bool contentsFault(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_FORMAT:
+        case SQLITE_ERROR:
+        case SQLITE_SCHEMA:
+        case SQLITE_MISMATCH:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -169,6 +222,37 @@ void loadRow(sqlite3_stmt* stmt, Attempt& a) {
     a.skippedRows.push_back("\"" + key + "\" (no value of a known kind)");
 }
 
+// Whether a database without our mark is a store of an earlier version of the game: its one
+// table is ours by name and by every column (name, type, NOT NULL, key), kept without row ids.
+int earlierStore(sqlite3* db, const std::vector<std::string>& tables, bool& ours) {
+    ours = false;
+    if (tables.size() != 1 || tables[0] != "preferences") return SQLITE_OK;
+    struct Column {
+        std::string name, type;
+        int64_t notNull, key;
+        bool operator==(const Column&) const = default;
+    };
+    const std::vector<Column> expected = {{"key", "TEXT", 1, 1},
+                                          {"kind", "INTEGER", 1, 0},
+                                          {"int_value", "INTEGER", 0, 0},
+                                          {"text_value", "TEXT", 0, 0}};
+    std::vector<Column> columns;
+    int rc = run(db, "PRAGMA table_xinfo(preferences)", [&](sqlite3_stmt* s) {
+        columns.push_back({columnText(s, 1), columnText(s, 2), sqlite3_column_int64(s, 3),
+                           sqlite3_column_int64(s, 5)});
+    });
+    if (rc != SQLITE_OK || columns != expected) return rc;
+    // A table with row ids has an index of its own in sqlite_schema; ours has none.
+    bool withoutRowid = false;
+    rc = run(db, "SELECT sql FROM sqlite_schema WHERE name = 'preferences'", [&](sqlite3_stmt* s) {
+        std::string sql = columnText(s, 0);
+        for (char& c : sql) c = char(std::toupper(static_cast<unsigned char>(c)));
+        withoutRowid = sql.ends_with("WITHOUT ROWID");
+    });
+    ours = rc == SQLITE_OK && withoutRowid;
+    return rc;
+}
+
 // Looks at an existing file without changing a byte of it (read-only, and no checkpoint on
 // close, which would rewrite or remove its -wal): is it a store we can take over?
 Verdict inspect(const std::string& path) {
@@ -190,11 +274,6 @@ Verdict inspect(const std::string& path) {
                 if (check.empty()) check = columnText(s, 0);
             });
         if (rc == SQLITE_OK && check != "ok") return {Fault::badFile, "integrity check: " + check};
-        bool hasTable = false;
-        if (rc == SQLITE_OK) {
-            rc = run(raw, kHasTable, [&](sqlite3_stmt*) { hasTable = true; });
-        }
-        if (rc == SQLITE_OK && hasTable) rc = run(raw, kProbe);
         int64_t applicationId = 0;
         std::vector<std::string> tables;
         if (rc == SQLITE_OK) {
@@ -202,23 +281,36 @@ Verdict inspect(const std::string& path) {
                      [&](sqlite3_stmt* s) { applicationId = sqlite3_column_int64(s, 0); });
         }
         if (rc == SQLITE_OK) {
-            rc = run(raw, "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name",
+            rc = run(raw,
+                     "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE "
+                     "'sqlite\\_%' ESCAPE '\\' ORDER BY name",
                      [&](sqlite3_stmt* s) { tables.push_back(columnText(s, 0)); });
         }
-        if (rc == SQLITE_OK) {
-            // Ours when marked so; a store of an earlier version has our table and no mark, and an
-            // empty database holds nothing to lose.
-            if (applicationId != 0 && applicationId != kApplicationId) {
+        if (rc == SQLITE_OK && applicationId != kApplicationId) {
+            // Ours when marked so; a store of an earlier version has no mark, our one table and
+            // nothing else, in exactly our form; an empty database holds nothing to lose.
+            // Anything else belongs to another program, even with a table of our table's name.
+            if (applicationId != 0) {
                 return {Fault::foreign, "it is another program's database (application id " +
                                             std::to_string(applicationId) + ")"};
             }
-            if (applicationId == 0 && !hasTable && !tables.empty()) {
-                std::string names;
-                for (const auto& t : tables) names += (names.empty() ? "" : ", ") + t;
-                if (names.size() > 200) names = names.substr(0, 200) + "...";
-                return {Fault::foreign, "it is another program's database (tables " + names + ")"};
+            if (!tables.empty()) {
+                bool ourForm = false;
+                rc = earlierStore(raw, tables, ourForm);
+                if (rc == SQLITE_OK && !ourForm) {
+                    std::string names;
+                    for (const auto& t : tables) names += (names.empty() ? "" : ", ") + t;
+                    if (names.size() > 200) names = names.substr(0, 200) + "...";
+                    return {Fault::foreign,
+                            "it is another program's database (tables " + names + ")"};
+                }
             }
         }
+        // A store of ours must be readable as one: its table (under any letter case, as SQLite
+        // names are) has our columns, or the store is damaged.
+        bool hasTable = false;
+        if (rc == SQLITE_OK) rc = run(raw, kHasTable, [&](sqlite3_stmt*) { hasTable = true; });
+        if (rc == SQLITE_OK && hasTable) rc = run(raw, kProbe);
     }
     if (rc == SQLITE_OK) return {};
     if (isBusy(rc)) return {Fault::busy, sqlite3_errstr(rc)};
@@ -280,6 +372,7 @@ Attempt attempt(const std::string& path, SqlitePreferenceStore::OpenOptions::Jou
     }
     if (rc != SQLITE_OK) {
         a.failed = true;
+        a.rc = rc;
         a.busy = isBusy(rc);
         a.why = a.db ? sqlite3_errmsg(a.db.get()) : sqlite3_errstr(rc);
     }
@@ -312,15 +405,34 @@ bool readOnlyValues(const std::string& path, Attempt& a) {
 
 // Renames the store and its -wal and -shm files to "<path>.corrupt-<unix time>[-N]", a name none
 // of the three has yet; RENAME_NOREPLACE keeps that true even against a racing process.
+// Whether another running game has the store's log open. Every connection holds a read lock on
+// byte 128 of the "-shm" index (SQLite's lock that the index is in use) while it has the index
+// mapped; after a crash the index is left behind with no lock on it. A lock this process holds
+// is not seen, but a log this process writes always starts with its magic number.
+bool logInUse(const std::string& store) {
+    const std::string shm = store + "-shm";
+    struct stat st {};
+    if (lstat(shm.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const int fd = ::open(shm.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return true;  // on a doubt, leave the log to SQLite
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 128;
+    lock.l_len = 1;
+    const bool asked = fcntl(fd, F_GETLK, &lock) == 0;
+    close(fd);
+    return !asked || lock.l_type != F_UNLCK;
+}
+
 // A write-ahead log that SQLite would throw away unread: a file at the store's "-wal" name that
-// is not empty and does not start with the log's magic number. Only a log that no game has open
-// is looked at: a live one always has its "-shm" index beside it (SQLite makes the index before
-// the log's first bytes and removes both when the last game closes the store).
+// is not empty and does not start with the log's magic number. A log another game has open is
+// its own business and is not looked at.
 bool damagedLog(const std::string& store, uintmax_t& bytes) {
     const std::string wal = store + "-wal";
     struct stat st {};
     if (stat(wal.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) return false;
-    if (nameTaken(store + "-shm")) return false;
+    if (logInUse(store)) return false;
     // Beside a file that is no database, the log goes aside with it as part of a damaged store.
     std::ifstream db(store, std::ios::binary);
     char format[16] = {};
@@ -390,7 +502,8 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::open(const std::string& pat
     Opened opened;
     auto memoryOnly = [&log, &opened](const std::string& why) -> Opened {
         log.warn("Preferences: " + why + "; keeping preferences in memory for this run");
-        opened.store = std::make_unique<MemoryPreferenceStore>();
+        opened.notice = "Progress cannot be saved (" + why + "). " + kLastsUntilClosed;
+        opened.store = std::make_unique<UnkeptStore>();
         return std::move(opened);
     };
     // A file the player named that is not a store of ours is theirs to sort out: nothing is
@@ -412,6 +525,28 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::open(const std::string& pat
                           ")");
     }
     const std::string where = file.string();
+    // Progress that can be read is shown and played from, even where it cannot be kept.
+    auto playFromSaved = [&](const std::string& why) -> Opened {
+        Attempt read;
+        if (!nameTaken(where) || !readOnlyValues(where, read))
+            return memoryOnly("cannot use " + where + " (" + why + ")");
+        for (const auto& row : read.skippedRows) {
+            std::string skipped = "Preferences: ignored the stored row " + row;
+            skipped += " in " + where;
+            log.write(skipped);
+        }
+        std::string line = "Preferences: cannot write " + where;
+        line += " (";
+        line += why;
+        line += "); playing from its saved values, and changes are kept only until the game ends";
+        log.warn(line);
+        opened.notice =
+            "Progress cannot be saved: " + where + " cannot be written. " + kLastsUntilClosed;
+        auto memory = std::make_unique<UnkeptStore>();
+        for (const auto& [key, value] : read.values) memory->keep(key, value);
+        opened.store = std::move(memory);
+        return std::move(opened);
+    };
 
     // Opening a FIFO would wait for a writer, and a device is no place for a store.
     struct stat st {};
@@ -419,6 +554,19 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::open(const std::string& pat
         const std::string why = where + " is not a regular file";
         if (auto r = refuse(why)) return std::move(*r);
         return memoryOnly(why);
+    }
+
+    // An index that is no regular file (a FIFO, a device) would make SQLite fail on every open;
+    // the index is rebuilt from the log, so it is kept aside and a new one made.
+    const std::string shm = where + "-shm";
+    if (struct stat shmStat{}; lstat(shm.c_str(), &shmStat) == 0 && !S_ISREG(shmStat.st_mode)) {
+        const std::string aside = shm + ".damaged-" + std::to_string(std::time(nullptr));
+        if (renameNoReplace(shm, aside) == 0)
+            log.warn("Preferences: " + shm + " is not a regular file; kept it as " + aside +
+                     " and opened the store without it");
+        else
+            log.warn("Preferences: " + shm + " is not a regular file and cannot be moved (" +
+                     errnoText(errno) + ")");
     }
 
     // SQLite would discard a damaged log without a word; it is kept aside, and said so,
@@ -436,16 +584,20 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::open(const std::string& pat
     }
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kOpenWaitMs);
+    // Set when the store passed the look but its contents failed the real open.
+    std::optional<Verdict> damaged;
     for (;;) {
         const bool late = std::chrono::steady_clock::now() >= deadline;
-        const Verdict verdict = inspect(where);
+        const Verdict verdict = damaged ? *damaged : inspect(where);
+        damaged.reset();
         if (verdict.fault == Fault::busy && !late) {
             std::this_thread::sleep_for(std::chrono::milliseconds(kOpenRetryMs));
             continue;
         }
-        if (verdict.fault == Fault::busy || verdict.fault == Fault::unavailable) {
+        if (verdict.fault == Fault::busy) {
             return memoryOnly("cannot use " + where + " (" + verdict.why + ")");
         }
+        if (verdict.fault == Fault::unavailable) return playFromSaved(verdict.why);
         if (verdict.fault == Fault::foreign || verdict.fault == Fault::badFile) {
             std::string what = where;
             what += verdict.fault == Fault::foreign ? " is not a store of this game: "
@@ -477,34 +629,13 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::open(const std::string& pat
             return memoryOnly("cannot use " + where + " (" + a.why + ", still after " +
                               std::to_string(kOpenWaitMs / 1000) + " s)");
         }
-        if (a.failed) {
-            // Progress that can be read is shown and played from, even where it cannot be kept.
-            Attempt read;
-            if (!nameTaken(where) || !readOnlyValues(where, read))
-                return memoryOnly("cannot use " + where + " (" + a.why + ")");
-            for (const auto& row : read.skippedRows) {
-                std::string skipped = "Preferences: ignored the stored row " + row;
-                skipped += " in " + where;
-                log.write(skipped);
-            }
-            std::string line = "Preferences: cannot write " + where;
-            line += " (";
-            line += a.why;
-            line +=
-                "); playing from its saved values, and changes are kept only until the game ends";
-            log.warn(line);
-            opened.notice = "Progress cannot be saved: " + where +
-                            " cannot be written. This game's progress lasts until you close it.";
-            auto memory = std::make_unique<MemoryPreferenceStore>();
-            for (auto& [key, value] : read.values) {
-                if (const auto* i = std::get_if<int32_t>(&value))
-                    memory->setInt(key, *i);
-                else
-                    memory->setString(key, std::get<std::string>(value));
-            }
-            opened.store = std::move(memory);
-            return opened;
+        if (a.failed && contentsFault(a.rc) && nameTaken(where)) {
+            // Not the disk or the folder but what the file holds: a damaged store, not one that
+            // cannot be written, or every later start would be played from memory for ever.
+            damaged = Verdict{Fault::badFile, a.why};
+            continue;
         }
+        if (a.failed) return playFromSaved(a.why);
         const bool rollback = options.journal == OpenOptions::Journal::rollback;
         if (a.journalMode != (rollback ? "delete" : "wal")) {
             log.write("Preferences: " + where + " runs in journal mode \"" + a.journalMode +
@@ -537,9 +668,12 @@ SqlitePreferenceStore::SqlitePreferenceStore(sqlite3* db, sqlite3_stmt* upsert,
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
     try {
+        tellLoss_ = nullptr;  // whoever listened may be going too
+        batchDepth_ = 0;      // a batch left open by an exception commits nothing more
+        if (!sqlite3_get_autocommit(db_)) run(db_, "ROLLBACK");
         retryUnwritten();
-        if (!unwritten_.empty()) {
-            log_.warn("Preferences: " + std::to_string(unwritten_.size()) +
+        if (unkeptChanges() != 0) {
+            log_.warn("Preferences: " + std::to_string(unkeptChanges()) +
                       " changed values could not be stored before the game ended (" +
                       sqlite3_errmsg(db_) + ")");
         }
@@ -589,29 +723,35 @@ bool SqlitePreferenceStore::unchanged(const std::string& key, const Value& value
 void SqlitePreferenceStore::reloadValues() {
     Attempt fresh;
     if (run(db_, kLoad, [&](sqlite3_stmt* s) { loadRow(s, fresh); }) != SQLITE_OK) return;
-    for (const auto& key : unwritten_) fresh.values[key] = values_.at(key);  // not stored yet
-    for (const auto& key : unremoved_) fresh.values.erase(key);              // not removed yet
+    // What this copy changed and the file does not hold yet stays as this copy has it.
+    auto keepOwn = [&](const std::string& key) {
+        const auto own = values_.find(key);
+        if (own != values_.end())
+            fresh.values[key] = own->second;
+        else
+            fresh.values.erase(key);
+    };
+    for (const auto& key : unwritten_) keepOwn(key);
+    for (const auto& key : unremoved_) keepOwn(key);
+    for (const auto& key : batchKeys_) keepOwn(key);
     values_ = std::move(fresh.values);
 }
 
 void SqlitePreferenceStore::setInt(const std::string& key, int32_t value) {
     if (unchanged(key, Value(value))) return;
-    auto& stored = values_[key];
-    stored = value;
-    persist(key, stored);
+    values_[key] = value;
+    persist(key);
 }
 
 void SqlitePreferenceStore::setString(const std::string& key, const std::string& value) {
     if (unchanged(key, Value(value))) return;
-    auto& stored = values_[key];
-    stored = value;
-    persist(key, stored);
+    values_[key] = value;
+    persist(key);
 }
 
 void SqlitePreferenceStore::deleteKey(const std::string& key) {
     if (values_.erase(key) == 0) return;
-    unwritten_.erase(key);
-    unpersist(key);
+    persist(key);
 }
 
 void SqlitePreferenceStore::save() {
@@ -626,60 +766,139 @@ std::vector<std::string> SqlitePreferenceStore::keys() const {
     return out;
 }
 
-void SqlitePreferenceStore::persist(const std::string& key, const Value& value) {
-    sqlite3_bind_text64(upsert_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    if (const auto* i = std::get_if<int32_t>(&value)) {
-        sqlite3_bind_int(upsert_, 2, kKindInt);
-        sqlite3_bind_int(upsert_, 3, *i);
-        sqlite3_bind_null(upsert_, 4);
-    } else {
-        const auto& text = std::get<std::string>(value);
-        sqlite3_bind_int(upsert_, 2, kKindText);
-        sqlite3_bind_null(upsert_, 3);
-        sqlite3_bind_text64(upsert_, 4, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
-    }
-    const int rc = sqlite3_step(upsert_);
-    sqlite3_reset(upsert_);
-    sqlite3_clear_bindings(upsert_);
-    if (rc == SQLITE_DONE) {
-        if (!unwritten_.empty()) unwritten_.erase(key);
-        if (!unremoved_.empty()) unremoved_.erase(key);
+void SqlitePreferenceStore::beginBatch() {
+    if (batchDepth_++ > 0) return;
+    batchBroken_ = false;
+    batchKeys_.clear();
+    if (run(db_, "BEGIN IMMEDIATE") != SQLITE_OK) batchBroken_ = true;
+}
+
+void SqlitePreferenceStore::commitBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    if (!batchBroken_ && run(db_, "COMMIT") != SQLITE_OK) batchBroken_ = true;
+    const std::string why = sqlite3_errmsg(db_);
+    if (!sqlite3_get_autocommit(db_)) run(db_, "ROLLBACK");
+    std::unordered_set<std::string> written;
+    written.swap(batchKeys_);
+    if (batchBroken_) {
+        // None of the batch is stored: all of it waits to be written together with the rest.
+        for (const auto& key : written) markUnkept(key);
+        noteLoss(std::to_string(written.size()) + " changes made together", why);
         return;
     }
-    // The game goes on with the value in memory; save() and closing the store try again.
-    if (unwritten_.insert(key).second) {
-        log_.warn("Preferences: could not store \"" + key + "\" (" + sqlite3_errmsg(db_) +
-                  "); keeping it in memory and retrying on save");
+    for (const auto& key : written) {
+        unwritten_.erase(key);
+        unremoved_.erase(key);
+    }
+    retryUnwritten();
+}
+
+void SqlitePreferenceStore::onLoss(LossListener tell) {
+    tellLoss_ = std::move(tell);
+    if (tellLoss_ && !lossReason_.empty() && !lossTold_) {
+        lossTold_ = true;
+        tellLoss_(lossReason_);
     }
 }
 
-void SqlitePreferenceStore::unpersist(const std::string& key) {
-    sqlite3_bind_text64(remove_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    const int rc = sqlite3_step(remove_);
-    sqlite3_reset(remove_);
-    sqlite3_clear_bindings(remove_);
-    if (rc == SQLITE_DONE) {
-        if (!unremoved_.empty()) unremoved_.erase(key);
+size_t SqlitePreferenceStore::unkeptChanges() const {
+    return unwritten_.size() + unremoved_.size();
+}
+
+int SqlitePreferenceStore::write(const std::string& key) {
+    const auto it = values_.find(key);
+    sqlite3_stmt* stmt = it == values_.end() ? remove_ : upsert_;
+    sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (it != values_.end()) {
+        if (const auto* i = std::get_if<int32_t>(&it->second)) {
+            sqlite3_bind_int(stmt, 2, kKindInt);
+            sqlite3_bind_int(stmt, 3, *i);
+            sqlite3_bind_null(stmt, 4);
+        } else {
+            const auto& text = std::get<std::string>(it->second);
+            sqlite3_bind_int(stmt, 2, kKindText);
+            sqlite3_bind_null(stmt, 3);
+            sqlite3_bind_text64(stmt, 4, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+        }
+    }
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+void SqlitePreferenceStore::markUnkept(const std::string& key) {
+    if (values_.count(key) != 0) {
+        unwritten_.insert(key);
+        unremoved_.erase(key);
+    } else {
+        unremoved_.insert(key);
+        unwritten_.erase(key);
+    }
+}
+
+void SqlitePreferenceStore::persist(const std::string& key) {
+    if (batchDepth_ > 0) {
+        batchKeys_.insert(key);
+        if (batchBroken_) return;  // the batch is lost as a whole and retried as one
+        if (write(key) != SQLITE_OK) {
+            // SQLite may have ended the transaction itself; the rest of the batch waits.
+            batchBroken_ = true;
+            if (!sqlite3_get_autocommit(db_)) run(db_, "ROLLBACK");
+        }
         return;
     }
-    if (unremoved_.insert(key).second) {
-        log_.write("Preferences: could not remove \"" + key + "\" (" + sqlite3_errmsg(db_) +
-                   "); retrying on save");
+    if (unkeptChanges() != 0) {
+        // Earlier changes wait: this one goes with them, all in one commit, so that storage
+        // never holds a later value without an earlier one.
+        markUnkept(key);
+        retryUnwritten();
+        return;
+    }
+    if (write(key) == SQLITE_OK) return;
+    // The game goes on with the value in memory; later changes, save() and closing the store
+    // try again.
+    markUnkept(key);
+    noteLoss("\"" + key + "\"", sqlite3_errmsg(db_));
+}
+
+void SqlitePreferenceStore::noteLoss(const std::string& what, const std::string& why) {
+    if (!losing_) {  // once until the changes are stored again, not once a change
+        losing_ = true;
+        log_.warn("Preferences: could not store " + what + " (" + why +
+                  "); keeping changes in memory and retrying with every change and on save");
+    }
+    if (!lossReason_.empty()) return;  // the player is told once a run
+    lossReason_ = "Progress cannot be saved right now (" + why +
+                  "). The game tries again with every change; until then this game's progress "
+                  "lasts until you close it.";
+    if (tellLoss_ && !lossTold_) {
+        lossTold_ = true;
+        tellLoss_(lossReason_);
     }
 }
 
 void SqlitePreferenceStore::retryUnwritten() {
-    if (!unremoved_.empty()) {
-        const std::vector<std::string> retry(unremoved_.begin(), unremoved_.end());
-        for (const auto& key : retry) unpersist(key);
+    if (batchDepth_ > 0 || unkeptChanges() == 0) return;
+    // Everything waiting goes in one transaction: a completed board stored in one batch is
+    // stored whole or not at all on a retry too.
+    const size_t waiting = unkeptChanges();
+    int rc = run(db_, "BEGIN IMMEDIATE");
+    for (auto it = unremoved_.begin(); rc == SQLITE_OK && it != unremoved_.end(); ++it)
+        rc = write(*it);
+    for (auto it = unwritten_.begin(); rc == SQLITE_OK && it != unwritten_.end(); ++it)
+        rc = write(*it);
+    if (rc == SQLITE_OK) rc = run(db_, "COMMIT");
+    if (rc != SQLITE_OK) {
+        if (!sqlite3_get_autocommit(db_)) run(db_, "ROLLBACK");
+        noteLoss(std::to_string(waiting) + " changed values", sqlite3_errmsg(db_));
+        return;
     }
-    if (unwritten_.empty()) return;
-    const std::vector<std::string> retry(unwritten_.begin(), unwritten_.end());
-    for (const auto& key : retry) persist(key, values_.at(key));
-    if (unwritten_.empty()) {
-        log_.write("Preferences: stored " + std::to_string(retry.size()) +
-                   " values whose first write had failed");
-    }
+    unwritten_.clear();
+    unremoved_.clear();
+    losing_ = false;
+    log_.write("Preferences: stored " + std::to_string(waiting) +
+               " values whose first write had failed");
 }
 
 std::string defaultPreferencesPath() {

@@ -59,6 +59,11 @@ class SqlitePreferenceStore final : public PreferenceStore {
     // Every change is committed when it is made; this only retries writes that failed.
     void save() override;
     std::vector<std::string> keys() const override;
+    // One SQLite transaction for the outermost batch.
+    void beginBatch() override;
+    void commitBatch() override;
+    void onLoss(LossListener tell) override;
+    size_t unkeptChanges() const override;
 
   private:
     SqlitePreferenceStore(sqlite3* db, sqlite3_stmt* upsert, sqlite3_stmt* remove,
@@ -70,10 +75,16 @@ class SqlitePreferenceStore final : public PreferenceStore {
     bool unchanged(const std::string& key, const Value& value);
     // Takes what the file holds now, keeping values whose write is still to be retried.
     void reloadValues();
-    // Commits one key's value; a failure keeps the key for a retry by save().
-    void persist(const std::string& key, const Value& value);
-    // Deletes one key's row; a failure keeps the key for a retry by save().
-    void unpersist(const std::string& key);
+    // Stores the key as memory holds it (its row, or no row once deleted); the SQLite result.
+    int write(const std::string& key);
+    // Writes one changed key, or in an open batch adds it to the batch; a failure keeps it for a
+    // retry with the next change.
+    void persist(const std::string& key);
+    // The key's change waits for a retry.
+    void markUnkept(const std::string& key);
+    // Logs that changes are not being kept, and tells the player the first time in the run.
+    void noteLoss(const std::string& what, const std::string& why);
+    // Writes every waiting change in one transaction.
     void retryUnwritten();
 
     sqlite3* db_;
@@ -84,6 +95,13 @@ class SqlitePreferenceStore final : public PreferenceStore {
     std::unordered_map<std::string, Value> values_;
     std::unordered_set<std::string> unwritten_;  // changed keys whose commit failed
     std::unordered_set<std::string> unremoved_;  // deleted keys whose row is still stored
+    int batchDepth_ = 0;
+    bool batchBroken_ = false;                   // a write of the open batch failed
+    std::unordered_set<std::string> batchKeys_;  // keys changed in the open batch
+    LossListener tellLoss_;
+    std::string lossReason_;  // for the player, once changes could not be kept
+    bool lossTold_ = false;
+    bool losing_ = false;  // changes wait for a retry, and the log has said so
     LogSink& log_;
 };
 

@@ -192,6 +192,23 @@ TEST_F(StoreHardeningTest, ANamedDatabaseOfAnotherProgramIsRefusedAndLeftUntouch
          [](const std::string& p) {
              execSql(p, "PRAGMA application_id = 7; CREATE TABLE t (x);");
          }},
+        {"a table named preferences of another form",
+         [](const std::string& p) {
+             execSql(p, "CREATE TABLE preferences (a, b); INSERT INTO preferences VALUES (1, 2);");
+         }},
+        {"the game's table beside another",
+         [](const std::string& p) {
+             execSql(p,
+                     "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT "
+                     "NULL, int_value INTEGER, text_value TEXT) WITHOUT ROWID;"
+                     "CREATE TABLE scores (name TEXT);");
+         }},
+        {"the game's columns with row ids",
+         [](const std::string& p) {
+             execSql(p,
+                     "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT "
+                     "NULL, int_value INTEGER, text_value TEXT);");
+         }},
     };
     for (const Case& c : cases) {
         for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path_ + suffix);

@@ -374,9 +374,11 @@ INSTANTIATE_TEST_SUITE_P(
                     false},
         BadFileCase{"GarbageWithWal",
                     [](const std::string& p) { writeFile(p, garbage(8192, 'g')); }, true},
-        BadFileCase{"ForeignSchema",
+        // Marked as the game's ("CNDR"), but its table is not the game's.
+        BadFileCase{"OurMarkOnAnotherSchema",
                     [](const std::string& p) {
                         execSql(p,
+                                "PRAGMA application_id = 1129202770;"
                                 "CREATE TABLE preferences (a, b); INSERT INTO preferences "
                                 "VALUES (1, 2);");
                     },
