@@ -1,5 +1,6 @@
 // A selection's outcome on the screen: sounds, the line kept or taken back, the list marks, the
 // completed board's progress and popup; and the controls of the board.
+#include <optional>
 #include <string>
 
 #include "menus/EffectPlayer.h"
@@ -7,6 +8,7 @@
 #include "model/StoreMapping.h"
 #include "platform/log.h"
 #include "platform/os.h"
+#include "platform/preferences.h"
 #include "platform/scene.h"
 #include "platform/settings_override.h"
 #include "puzzle/BoardColors.h"
@@ -54,9 +56,15 @@ void GameManager::showOutcome(const model::SelectionOutcome& outcome, int32_t fr
         }
         if (cin::Text* label = listLabel(m.position)) label->color = board::kFound;
     }
+    // A completed board is stored as one change: its progress, its count under its level type,
+    // its statistics and its slot are all kept or none is. Only the popup, its sound and the
+    // review prompt wait the 1.5 s.
+    std::optional<cin::Preferences::Batch> completion;
     if (outcome.completesBoard) {
+        completion.emplace();
         model::store::completeBoard(game_store::preferences());
         completedBoardUncounted_ = true;
+        countCompletedBoard();
         invoke([this] { completeLevel(); }, 1.5f);
     }
     if (drawer && outcome.colour >= 0 && size_t(outcome.colour) < foundMaterials.size()) {
@@ -93,7 +101,6 @@ void GameManager::countCompletedBoard() {
 }
 
 void GameManager::completeLevel() {
-    countCompletedBoard();
     if (ReviewPrompt* review = reviewPrompt.get())
         review->countCompletedLevel();
     else
