@@ -1,8 +1,10 @@
 // The board in play as JSON, and the checks that a stored board is one the game could have made.
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "model/Board.h"
+#include "model/Statistics.h"
 
 namespace model {
 
@@ -72,7 +74,9 @@ std::string Board::toJson() const {
                       {"lines", std::move(linesJson)},
                       {"foundCount", foundCount},
                       {"secondsPlayed", secondsPlayed}};
-    return doc.dump();
+    // A stored level type is outside input and need not be UTF-8: what is not is kept as U+FFFD
+    // rather than ending the game.
+    return doc.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 std::optional<Board> Board::fromJson(std::string_view text, std::string& why) {
@@ -101,6 +105,8 @@ std::optional<Board> Board::fromJson(std::string_view text, std::string& why) {
         why = "a field is missing or of the wrong type";
         return std::nullopt;
     }
+    // A play time past any real one (the stored value is outside input) counts as the longest.
+    b.secondsPlayed = std::min(b.secondsPlayed, Statistics::kMaxPlaySeconds);
     const auto numbersJson = doc.find("numbers");
     const auto linesJson = doc.find("lines");
     if (numbersJson == doc.end() || !numbersJson->is_array() || linesJson == doc.end() ||

@@ -17,6 +17,8 @@ bool knownSide(int32_t side) {
            Statistics::kSides.end();
 }
 
+constexpr int64_t kMaxPlayMillis = int64_t(Statistics::kMaxPlaySeconds) * 1000;
+
 bool isInt32(const json& v) {
     return v.is_number_integer() && v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
 }
@@ -24,6 +26,10 @@ bool isInt32(const json& v) {
 }  // namespace
 
 std::optional<Statistics> Statistics::fromJson(std::string_view text, std::string& why) {
+    if (text.size() > kMaxJsonBytes) {
+        why = "it is " + std::to_string(text.size()) + " bytes long";
+        return std::nullopt;
+    }
     const json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
         why = "not JSON";
@@ -51,10 +57,16 @@ std::optional<Statistics> Statistics::fromJson(std::string_view text, std::strin
         }
         std::vector<int64_t>& list = s.millis_[side];
         for (const json& t : times) {
-            if (!t.is_number_integer() || t.get<int64_t>() < 0) {
+            if (!t.is_number_integer()) {
                 why = "a time of side " + key + " is not a whole number of milliseconds";
                 return std::nullopt;
             }
+            // One time no board can take is dropped on its own, so that it cannot cost the
+            // record: the next completion writes the record back whole.
+            if (t.is_number_unsigned()
+                    ? t.get<uint64_t>() > kMaxPlayMillis
+                    : (t.get<int64_t>() < 0 || t.get<int64_t>() > kMaxPlayMillis))
+                continue;
             list.push_back(t.get<int64_t>());
         }
     }
@@ -70,11 +82,14 @@ std::string Statistics::toJson() const {
 }
 
 void Statistics::recordCompletion(int32_t side, double seconds, int32_t today) {
-    if (knownSide(side)) millis_[side].push_back(std::llround(std::max(0.0, seconds) * 1000.0));
+    // NaN and times past the longest count as the longest, never as an overflowed number.
+    const double bounded = seconds >= 0 ? std::min(seconds, kMaxPlaySeconds) : 0.0;
+    const double counted = std::isnan(seconds) ? kMaxPlaySeconds : bounded;
+    if (knownSide(side)) millis_[side].push_back(std::llround(counted * 1000.0));
     if (streak_ > 0 && lastDay_ == today) {
         // Another board on a day already counted.
-    } else if (streak_ > 0 && lastDay_ == today - 1) {
-        ++streak_;
+    } else if (streak_ > 0 && lastDay_ == int64_t(today) - 1) {
+        if (streak_ < INT32_MAX) ++streak_;
     } else {
         streak_ = 1;
     }
@@ -98,7 +113,7 @@ Statistics::SizeRecord Statistics::size(int32_t side) const {
 
 int32_t Statistics::currentStreak(int32_t today) const {
     if (streak_ <= 0) return 0;
-    return lastDay_ == today || lastDay_ == today - 1 ? streak_ : 0;
+    return lastDay_ == today || lastDay_ == int64_t(today) - 1 ? streak_ : 0;
 }
 
 std::string formatDuration(double seconds) {

@@ -23,13 +23,21 @@ class Statistics {
         return sides;
     }();
 
+    // The longest play time a board counts with, 30 days: a stored time beyond it is none the
+    // game measured.
+    static constexpr double kMaxPlaySeconds = 30.0 * 24 * 3600;
+    // A stored record longer than this is not read (a record of a lifetime of boards is a few
+    // hundred kilobytes).
+    static constexpr size_t kMaxJsonBytes = size_t{4} * 1024 * 1024;
+
     struct SizeRecord {
         int32_t completed = 0;
         double bestSeconds = 0;    // 0 when none is completed
         double medianSeconds = 0;  // of every completed board of the size
     };
 
-    // The record written by toJson; nothing (and the reason in `why`) for anything else.
+    // The record written by toJson; nothing (and the reason in `why`) for anything else. A time
+    // out of range is left out, keeping the rest of the record.
     static std::optional<Statistics> fromJson(std::string_view json, std::string& why);
     std::string toJson() const;
 

@@ -15,7 +15,11 @@
 
 namespace {
 
-// The number in a line name "Line<N>", or -1.
+// Lines are numbered from 0 as they are drawn: a board sees a few dozen, never this many.
+constexpr int32_t kMaxLineNumber = 1'000'000;
+
+// The number in a line name "Line<N>", or -1 (also for a number no board reaches, which a stored
+// board may hold: its next line's number must not overflow).
 int32_t lineNumber(const std::string& name) {
     constexpr std::string_view prefix = "Line";
     if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return -1;
@@ -23,7 +27,7 @@ int32_t lineNumber(const std::string& name) {
     const char* first = name.data() + prefix.size();
     const char* last = name.data() + name.size();
     const auto [end, ec] = std::from_chars(first, last, n);
-    return ec == std::errc() && end == last ? n : -1;
+    return ec == std::errc() && end == last && n <= kMaxLineNumber ? n : -1;
 }
 
 }  // namespace

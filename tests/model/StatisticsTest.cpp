@@ -52,7 +52,6 @@ TEST(StatisticsRecord, AnUnreadableRecordIsRefusedWithItsReason) {
         R"({"times": {}, "lastDay": 4294967296, "streak": 1})",
         R"({"times": {}, "lastDay": 1, "streak": -2147483649})",
         R"({"times": {"8": ["fast"]}, "lastDay": 1, "streak": 1})",
-        R"({"times": {"8": [-1]}, "lastDay": 1, "streak": 1})",
         R"({"times": {"8": [1.5]}, "lastDay": 1, "streak": 1})",
         R"({"times": {"8": 1000}, "lastDay": 1, "streak": 1})",
         R"({"times": {"7": [1000]}, "lastDay": 1, "streak": 1})",
@@ -64,6 +63,46 @@ TEST(StatisticsRecord, AnUnreadableRecordIsRefusedWithItsReason) {
         EXPECT_FALSE(Statistics::fromJson(json, why)) << json;
         EXPECT_NE(why, "") << json;
     }
+}
+
+// Stored values are outside input: a time no board takes is left out on its own, a record too
+// long is not parsed at all, and a streak at its largest stays there.
+TEST(StatisticsRecord, OutOfRangeStoredValuesCostNothingElse) {
+    struct Case {
+        const char* what;
+        std::string json;
+        int32_t completed;  // boards of side 8 read back
+    };
+    const std::vector<Case> cases = {
+        {"a negative time", R"({"times": {"8": [-1, 4000]}, "lastDay": 1, "streak": 1})", 1},
+        {"a time past 30 days",
+         R"({"times": {"8": [2592000001, 4000]}, "lastDay": 1, "streak": 1})", 1},
+        {"the largest unsigned time",
+         R"({"times": {"8": [18446744073709551615, 4000, 5000]}, "lastDay": 1, "streak": 1})", 2},
+        {"exactly 30 days", R"({"times": {"8": [2592000000]}, "lastDay": 1, "streak": 1})", 1},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        const auto s = Statistics::fromJson(c.json, why);
+        ASSERT_TRUE(s) << c.what << ": " << why;
+        EXPECT_EQ(s->size(8).completed, c.completed) << c.what;
+    }
+
+    std::string big = R"({"times": {"8": [)";
+    while (big.size() <= Statistics::kMaxJsonBytes) big += "1000,";
+    big += R"(1000]}, "lastDay": 1, "streak": 1})";
+    std::string why;
+    EXPECT_FALSE(Statistics::fromJson(big, why));
+    EXPECT_NE(why.find("bytes long"), std::string::npos) << why;
+
+    Statistics longest =
+        *Statistics::fromJson(R"({"times": {}, "lastDay": 99, "streak": 2147483647})", why);
+    longest.recordCompletion(8, 1e306, 100);
+    EXPECT_EQ(longest.currentStreak(100), INT32_MAX);
+    EXPECT_EQ(longest.size(8).bestSeconds, Statistics::kMaxPlaySeconds);
+    const auto back = Statistics::fromJson(longest.toJson(), why);
+    ASSERT_TRUE(back) << why;
+    EXPECT_EQ(*back, longest);
 }
 
 TEST(StatisticsRecord, BestAndMedianPerSize) {
