@@ -289,11 +289,11 @@ void web::detail::postFormThen(const std::string& url, const FormFields& fields,
         world->post(onReply(std::move(r)));
     });
 }
-Pending<PictureReply> web::getPicture(const std::string& url) {
+Pending<PictureReply> web::getPicture(const std::string& url, PictureFit fit) {
     Pending<PictureReply> p;
     World* world = &w();
     auto st = p.state();
-    world->web().getPicture(url, [world, st](PictureReply r) {
+    world->web().getPictureToFit(url, fit, [world, st](PictureReply r) {
         world->post([st, r = std::move(r)]() mutable { st->value = std::move(r); });
     });
     return p;

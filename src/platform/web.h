@@ -28,6 +28,13 @@ struct PictureReply {
 
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
+// The largest picture a request has a use for, in pixels: a larger one is scaled down to fit as
+// it is decoded, keeping its shape, so that only what is shown is ever kept. 0: no bound.
+struct PictureFit {
+    int width = 0;
+    int height = 0;
+};
+
 // Implemented by services; completion callbacks may run on any thread: the platform hands
 // them to the main loop (see web::postForm) before the game sees them.
 class WebService {
@@ -36,6 +43,13 @@ class WebService {
     virtual void postForm(const std::string& url, const FormFields& fields,
                           std::function<void(WebReply)> done) = 0;
     virtual void getPicture(const std::string& url, std::function<void(PictureReply)> done) = 0;
+    // As getPicture, scaled down to `fit` as it is decoded; a service that cannot scale hands
+    // on the picture as it came.
+    virtual void getPictureToFit(const std::string& url, PictureFit fit,
+                                 std::function<void(PictureReply)> done) {
+        (void)fit;
+        getPicture(url, std::move(done));
+    }
     virtual bool networkReachable() = 0;
 };
 
@@ -70,7 +84,7 @@ Pending<ReadReply<T>> postFormAndRead(const std::string& url, const FormFields& 
     });
     return p;
 }
-Pending<PictureReply> getPicture(const std::string& url);
+Pending<PictureReply> getPicture(const std::string& url, PictureFit fit = {});
 bool networkReachable();
 }  // namespace web
 

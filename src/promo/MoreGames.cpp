@@ -1,13 +1,16 @@
 // The more-games screen's buttons, their icons, their order and the screen's controls.
 #include "promo/MoreGames.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/log_excerpt.h"
 #include "platform/object.h"
 #include "platform/os.h"
 #include "platform/random.h"
@@ -30,6 +33,14 @@ std::optional<int16_t> readIndex(const std::string& name) {
     auto [ptr, ec] = std::from_chars(name.data(), end, value);
     if (ec != std::errc() || ptr != end) return std::nullopt;
     return value;
+}
+
+// The pixels the icon of `btn` is shown in (one layout unit is one pixel on this screen).
+cin::PictureFit iconFit(cin::Object* btn) {
+    cin::Object* holder = btn->child(0);
+    const cin::Vec2 size = holder ? holder->rect.size : cin::Vec2{};
+    auto pixels = [](float units) { return std::clamp(int(std::ceil(units)), 1, 4096); };
+    return {pixels(size.x), pixels(size.y)};
 }
 
 }  // namespace
@@ -70,20 +81,53 @@ void MoreGames::buildButtons() {
         if (cin::Object* label = btn->child(1))
             if (auto* text = label->get<cin::Text>()) text->text = names[i];
         if (auto* button = btn->get<cin::Button>()) button->onClick.add([this] { openGamePage(); });
-        startRoutine(downloadIcon(i < icons.size() ? icons[i] : std::string(), btn));
+        waitingIcons_.push_back({i < icons.size() ? icons[i] : std::string(), btn, iconFit(btn)});
     }
+    iconsInFeed_ = names.size();
+    askForIcons();
     shuffleButtons();
 }
 
-cin::Routine MoreGames::downloadIcon(std::string mediaUrl, cin::ObjectRef btn) {
-    cin::PictureReply reply = co_await cin::web::getPicture(mediaUrl);
-    if (!reply.ok) {
-        cin::log::write("icon " + mediaUrl + ": " + reply.error);
-        co_return;
+namespace {
+size_t bytesOf(cin::PictureFit fit) {
+    return size_t(fit.width) * size_t(fit.height) * 4;
+}
+}  // namespace
+
+void MoreGames::askForIcons() {
+    while (!waitingIcons_.empty()) {
+        WaitingIcon& next = waitingIcons_.front();
+        const size_t share = bytesOf(next.fit);
+        if (iconBytesTaken_ + share > kIconBudgetBytes) break;
+        iconBytesTaken_ += share;
+        ++iconsOnTheirWay_;
+        startRoutine(downloadIcon(std::move(next.url), next.button, next.fit));
+        waitingIcons_.pop_front();
     }
+    if (iconsOnTheirWay_ > 0 || waitingIcons_.empty()) return;
+    cin::log::write("MoreGames: " + std::to_string(waitingIcons_.size()) + " of " +
+                    std::to_string(iconsInFeed_) + " icons keep the template picture: the " +
+                    std::to_string(kIconBudgetBytes / (1024 * 1024)) + " MB for icons is taken");
+    waitingIcons_.clear();
+}
+
+cin::Routine MoreGames::downloadIcon(std::string mediaUrl, cin::ObjectRef btn,
+                                     cin::PictureFit fit) {
+    cin::PictureReply reply = co_await cin::web::getPicture(mediaUrl, fit);
+    --iconsOnTheirWay_;
+    // The share asked for goes back but for what the icon shown takes.
+    iconBytesTaken_ -= bytesOf(fit);
     cin::Object* b = btn.get();
     cin::Object* holder = b ? b->child(0) : nullptr;
-    if (auto* image = holder ? holder->get<cin::Image>() : nullptr) image->picture = reply.picture;
+    auto* image = holder ? holder->get<cin::Image>() : nullptr;
+    if (!reply.ok) {
+        cin::log::write("icon " + cin::log::excerpt(mediaUrl) + ": " +
+                        cin::log::excerpt(reply.error));
+    } else if (image) {
+        image->picture = reply.picture;
+        iconBytesTaken_ += reply.picture ? reply.picture->rgba.size() : 0;
+    }
+    askForIcons();
 }
 
 void MoreGames::shuffleButtons() {
@@ -105,7 +149,7 @@ void MoreGames::openGamePage() {
     }
     std::optional<int16_t> index = readIndex(pressed->name());
     if (!index) {
-        cin::log::write("GameUrl: button name \"" + pressed->name() +
+        cin::log::write("GameUrl: button name \"" + cin::log::excerpt(pressed->name()) +
                         "\" is not a feed index; nothing opened");
         return;
     }

@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdio>
+#include <deque>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -26,6 +29,7 @@ struct CurlWebService::Transfer {
     FormFields fields;
     std::function<void(WebReply)> formDone;
     std::function<void(PictureReply)> pictureDone;
+    PictureFit fit;
 
     CURL* easy = nullptr;
     size_t cap = 0;
@@ -39,6 +43,43 @@ struct CurlWebService::Transfer {
     ~Transfer() {
         if (easy) curl_easy_cleanup(easy);
     }
+};
+
+struct CurlWebService::Worker {
+    Options options;
+    bool curlReady = false;  // curl_global_init succeeded
+    void* multi = nullptr;   // the CURLM handle (CURLM is void), kept out of the header
+
+    std::mutex mutex;
+    std::condition_variable ended;
+    std::vector<std::unique_ptr<Transfer>> queued;  // guarded by mutex
+    bool stopping = false;                          // guarded by mutex
+    bool finished = false;                          // guarded by mutex: run() has returned
+
+    // Held while a callback runs: once `silenced` is set under it, no callback runs again.
+    std::mutex replyMutex;
+    bool silenced = false;  // guarded by replyMutex
+
+    std::vector<std::unique_ptr<Transfer>> active;          // worker thread only
+    std::deque<std::unique_ptr<Transfer>> waitingPictures;  // worker thread only
+    size_t picturesActive = 0;                              // worker thread only
+
+    Worker() = default;
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+    ~Worker() {
+        queued.clear();
+        waitingPictures.clear();
+        if (multi) curl_multi_cleanup(multi);
+        if (curlReady) curl_global_cleanup();
+    }
+
+    void run();
+    // Starts a transfer on the worker (a picture waits while kMaxPicturesAtOnce are on their
+    // way), or replies with the reason it cannot start.
+    void begin(std::unique_ptr<Transfer> transfer);
+    // Answers the transfer's caller, unless the service has gone.
+    void answer(Transfer& t, CURLcode code);
 };
 
 namespace {
@@ -61,7 +102,10 @@ std::string failureText(const CurlWebService::Transfer& t, CURLcode code) {
     return curl_easy_strerror(code);
 }
 
-void reply(CurlWebService::Transfer& t, CURLcode code) {
+// The reply the transfer ended with, decoded (and scaled to fit) when it is a picture; `call`
+// is handed what calls the transfer's callback with it.
+template <class Call>
+void reply(CurlWebService::Transfer& t, CURLcode code, Call call) {
     long status = 0;
     if (t.easy) curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     if (!t.picture) {
@@ -73,17 +117,18 @@ void reply(CurlWebService::Transfer& t, CURLcode code) {
         } else {
             r.body = std::move(t.received);
         }
-        t.formDone(std::move(r));
+        call([&t, &r] { t.formDone(std::move(r)); });
         return;
     }
+    PictureReply r;
     if (code != CURLE_OK) {
-        PictureReply r;
         r.status = status;
         r.error = failureText(t, code);
-        t.pictureDone(std::move(r));
-        return;
+    } else {
+        r = web_checks::pictureReply(status, t.received, t.url, t.fit);
+        std::string().swap(t.received);  // the bytes go before the next picture is decoded
     }
-    t.pictureDone(web_checks::pictureReply(status, t.received, t.url));
+    call([&t, &r] { t.pictureDone(std::move(r)); });
 }
 
 bool isHttps(const std::string& url) {
@@ -128,8 +173,16 @@ CURLcode configure(CurlWebService::Transfer& t, const CurlWebService::Options& o
 
 }  // namespace
 
+void CurlWebService::Worker::answer(Transfer& t, CURLcode code) {
+    reply(t, code, [this](auto callback) {
+        std::lock_guard<std::mutex> lock(replyMutex);
+        if (!silenced) callback();
+    });
+}
+
 CurlWebService::CurlWebService(LogSink& log, Options options)
-    : options_(std::move(options)), networkOverride_(networkOverride(log)) {
+    : networkOverride_(networkOverride(log)), worker_(std::make_shared<Worker>()) {
+    worker_->options = std::move(options);
     static std::once_flag imageInit;
     std::call_once(imageInit, [&log] {
         const int wanted = IMG_INIT_PNG | IMG_INIT_JPG;
@@ -140,29 +193,37 @@ CurlWebService::CurlWebService(LogSink& log, Options options)
     if (const CURLcode rc = curl_global_init(CURL_GLOBAL_DEFAULT); rc != CURLE_OK) {
         unavailable_ = std::string("curl_global_init failed: ") + curl_easy_strerror(rc);
     } else {
-        curlReady_ = true;
-        multi_ = curl_multi_init();
-        if (!multi_) unavailable_ = "curl_multi_init failed";
+        worker_->curlReady = true;
+        worker_->multi = curl_multi_init();
+        if (!worker_->multi) unavailable_ = "curl_multi_init failed";
     }
     if (!unavailable_.empty()) {
         log.write("Web requests are unavailable: " + unavailable_);
         return;
     }
-    worker_ = std::thread([this] { run(); });
+    thread_ = std::thread([worker = worker_] { worker->run(); });
 }
 
 CurlWebService::~CurlWebService() {
-    if (worker_.joinable()) {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            stopping_ = true;
-        }
-        curl_multi_wakeup(multi_);
-        worker_.join();
+    if (!thread_.joinable()) return;
+    Worker& w = *worker_;
+    {
+        std::lock_guard<std::mutex> lock(w.replyMutex);  // waits for a callback running now
+        w.silenced = true;
     }
-    queued_.clear();
-    if (multi_) curl_multi_cleanup(multi_);
-    if (curlReady_) curl_global_cleanup();
+    bool ended = false;
+    {
+        std::unique_lock<std::mutex> lock(w.mutex);
+        w.stopping = true;
+        curl_multi_wakeup(w.multi);
+        ended = w.ended.wait_for(lock, kStopWait, [&w] { return w.finished; });
+    }
+    if (ended) {
+        thread_.join();
+    } else {
+        // Stuck in libcurl: the thread keeps the worker alive and will never call back.
+        thread_.detach();
+    }
 }
 
 void CurlWebService::postForm(const std::string& url, const FormFields& fields,
@@ -176,9 +237,15 @@ void CurlWebService::postForm(const std::string& url, const FormFields& fields,
 }
 
 void CurlWebService::getPicture(const std::string& url, std::function<void(PictureReply)> done) {
+    getPictureToFit(url, {}, std::move(done));
+}
+
+void CurlWebService::getPictureToFit(const std::string& url, PictureFit fit,
+                                     std::function<void(PictureReply)> done) {
     auto t = std::make_unique<Transfer>();
     t->picture = true;
     t->url = url;
+    t->fit = fit;
     t->cap = kMaxPictureBytes;
     t->pictureDone = std::move(done);
     submit(std::move(t));
@@ -192,62 +259,77 @@ void CurlWebService::submit(std::unique_ptr<Transfer> transfer) {
     if (!unavailable_.empty()) {
         std::snprintf(transfer->errorText.data(), transfer->errorText.size(), "%s",
                       unavailable_.c_str());
-        reply(*transfer, CURLE_FAILED_INIT);
+        reply(*transfer, CURLE_FAILED_INIT, [](auto callback) { callback(); });
         return;
     }
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        queued_.push_back(std::move(transfer));
+        std::lock_guard<std::mutex> lock(worker_->mutex);
+        worker_->queued.push_back(std::move(transfer));
     }
-    curl_multi_wakeup(multi_);
+    curl_multi_wakeup(worker_->multi);
 }
 
-void CurlWebService::begin(std::unique_ptr<Transfer> transfer) {
+void CurlWebService::Worker::begin(std::unique_ptr<Transfer> transfer) {
     Transfer& t = *transfer;
+    if (t.picture && picturesActive >= web_checks::kMaxPicturesAtOnce) {
+        waitingPictures.push_back(std::move(transfer));
+        return;
+    }
     t.easy = curl_easy_init();
-    CURLcode rc = t.easy ? configure(t, options_) : CURLE_FAILED_INIT;
+    CURLcode rc = t.easy ? configure(t, options) : CURLE_FAILED_INIT;
     if (rc == CURLE_OK) {
-        const CURLMcode added = curl_multi_add_handle(multi_, t.easy);
+        const CURLMcode added = curl_multi_add_handle(multi, t.easy);
         if (added == CURLM_OK) {
-            active_.push_back(std::move(transfer));
+            if (t.picture) ++picturesActive;
+            active.push_back(std::move(transfer));
             return;
         }
         std::snprintf(t.errorText.data(), t.errorText.size(), "%s", curl_multi_strerror(added));
         rc = CURLE_FAILED_INIT;
     }
-    reply(t, rc);
+    answer(t, rc);
 }
 
-void CurlWebService::run() {
+void CurlWebService::Worker::run() {
     for (;;) {
         std::vector<std::unique_ptr<Transfer>> incoming;
         {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (stopping_) break;
-            incoming.swap(queued_);
+            std::lock_guard<std::mutex> lock(mutex);
+            if (stopping) break;
+            incoming.swap(queued);
         }
         for (auto& t : incoming) begin(std::move(t));
 
         int running = 0;
-        curl_multi_perform(multi_, &running);
+        curl_multi_perform(multi, &running);
         int left = 0;
-        while (const CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+        while (const CURLMsg* msg = curl_multi_info_read(multi, &left)) {
             if (msg->msg != CURLMSG_DONE) continue;
             CURL* easy = msg->easy_handle;
             const CURLcode code = msg->data.result;  // msg is gone once the handle is removed
-            curl_multi_remove_handle(multi_, easy);
-            auto it = std::find_if(active_.begin(), active_.end(),
+            curl_multi_remove_handle(multi, easy);
+            auto it = std::find_if(active.begin(), active.end(),
                                    [easy](const auto& t) { return t->easy == easy; });
             std::unique_ptr<Transfer> done = std::move(*it);
-            active_.erase(it);
-            reply(*done, code);
+            active.erase(it);
+            if (done->picture) --picturesActive;
+            answer(*done, code);
+            done.reset();
+            while (picturesActive < web_checks::kMaxPicturesAtOnce && !waitingPictures.empty()) {
+                std::unique_ptr<Transfer> next = std::move(waitingPictures.front());
+                waitingPictures.pop_front();
+                begin(std::move(next));
+            }
         }
         // Sleeps until a socket is ready, a transfer's timer is due or submit() wakes it.
-        curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
-    for (const auto& t : active_) curl_multi_remove_handle(multi_, t->easy);
-    active_.clear();
+    for (const auto& t : active) curl_multi_remove_handle(multi, t->easy);
+    active.clear();
     SDL_TLSCleanup();  // SDL frees the error texts only of threads it started itself
+    std::lock_guard<std::mutex> lock(mutex);
+    finished = true;
+    ended.notify_all();
 }
 
 }  // namespace cin

@@ -4,11 +4,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace cin::web_checks {
 
@@ -85,9 +88,53 @@ std::optional<PictureSize> jpegSize(const std::string& bytes) {
     return std::nullopt;
 }
 
+// `from` (RGBA32) made `to.width` x `to.height` by averaging the source pixels that each picture
+// pixel covers, weighted by their alpha so that transparent pixels lend no colour to an edge.
+std::vector<uint8_t> scaledDown(const SDL_Surface& from, PictureFit to) {
+    std::vector<uint8_t> out(static_cast<size_t>(to.width) * static_cast<size_t>(to.height) * 4);
+    const auto* pixels = static_cast<const uint8_t*>(from.pixels);
+    std::vector<uint64_t> sums(static_cast<size_t>(to.width) * 4);
+    std::vector<uint32_t> counts(static_cast<size_t>(to.width));
+    for (int oy = 0; oy < to.height; ++oy) {
+        const int y0 = static_cast<int>(int64_t(oy) * from.h / to.height);
+        const int y1 = std::max(y0 + 1, static_cast<int>(int64_t(oy + 1) * from.h / to.height));
+        std::fill(sums.begin(), sums.end(), 0);
+        std::fill(counts.begin(), counts.end(), 0);
+        for (int y = y0; y < y1; ++y) {
+            const uint8_t* row = pixels + static_cast<ptrdiff_t>(y) * from.pitch;
+            int ox = 0;
+            int nextEdge = static_cast<int>(int64_t(1) * from.w / to.width);
+            for (int x = 0; x < from.w; ++x) {
+                while (x >= nextEdge && ox + 1 < to.width) {
+                    ++ox;
+                    nextEdge = static_cast<int>(int64_t(ox + 1) * from.w / to.width);
+                }
+                const uint8_t* p = row + static_cast<ptrdiff_t>(x) * 4;
+                uint64_t* sum = &sums[static_cast<size_t>(ox) * 4];
+                sum[0] += uint64_t(p[0]) * p[3];
+                sum[1] += uint64_t(p[1]) * p[3];
+                sum[2] += uint64_t(p[2]) * p[3];
+                sum[3] += p[3];
+                ++counts[static_cast<size_t>(ox)];
+            }
+        }
+        uint8_t* dst = out.data() + static_cast<size_t>(oy) * static_cast<size_t>(to.width) * 4;
+        for (int ox = 0; ox < to.width; ++ox) {
+            const uint64_t* sum = &sums[static_cast<size_t>(ox) * 4];
+            const uint32_t n = std::max<uint32_t>(1, counts[static_cast<size_t>(ox)]);
+            uint8_t* q = dst + static_cast<ptrdiff_t>(ox) * 4;
+            for (int c = 0; c < 3; ++c)
+                q[c] = sum[3] == 0 ? 0 : static_cast<uint8_t>((sum[c] + sum[3] / 2) / sum[3]);
+            q[3] = static_cast<uint8_t>((sum[3] + n / 2) / n);
+        }
+    }
+    return out;
+}
+
 // Only PNG and JPEG are taken: for these the size can be read before decoding, so a small file
 // that would expand to a huge picture is refused without allocating it.
-void decodePicture(const std::string& bytes, PictureReply& reply, std::string name) {
+void decodePicture(const std::string& bytes, PictureReply& reply, std::string name,
+                   PictureFit fit) {
     static const std::string kPngSignature("\x89PNG\r\n\x1a\n", 8);
     const bool png = bytes.compare(0, kPngSignature.size(), kPngSignature) == 0;
     const bool jpeg = bytes.size() >= 3 && bytes.compare(0, 3, "\xFF\xD8\xFF") == 0;
@@ -122,14 +169,19 @@ void decodePicture(const std::string& bytes, PictureReply& reply, std::string na
     }
     auto data = std::make_shared<PictureData>();
     data->name = std::move(name);
-    data->width = rgba->w;
-    data->height = rgba->h;
-    const size_t row = static_cast<size_t>(rgba->w) * 4;
-    data->rgba.resize(row * static_cast<size_t>(rgba->h));
-    const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(data->rgba.data() + row * static_cast<size_t>(y),
-                    pixels + static_cast<ptrdiff_t>(y) * rgba->pitch, row);
+    const PictureFit to = fittedSize(rgba->w, rgba->h, fit);
+    data->width = to.width;
+    data->height = to.height;
+    if (to.width == rgba->w && to.height == rgba->h) {
+        const size_t row = static_cast<size_t>(rgba->w) * 4;
+        data->rgba.resize(row * static_cast<size_t>(rgba->h));
+        const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
+        for (int y = 0; y < rgba->h; ++y)
+            std::memcpy(data->rgba.data() + row * static_cast<size_t>(y),
+                        pixels + static_cast<ptrdiff_t>(y) * rgba->pitch, row);
+    } else {
+        data->rgba = scaledDown(*rgba, to);
+    }
     SDL_FreeSurface(rgba);
     reply.picture = std::move(data);
     reply.ok = true;
@@ -152,13 +204,23 @@ std::string tooLargeText(size_t cap) {
     return "reply larger than " + std::to_string(cap) + " bytes";
 }
 
-PictureReply pictureReply(long status, const std::string& bytes, const std::string& url) {
+PictureFit fittedSize(int width, int height, PictureFit fit) {
+    double scale = 1;
+    if (fit.width > 0 && width > fit.width) scale = std::min(scale, double(fit.width) / width);
+    if (fit.height > 0 && height > fit.height) scale = std::min(scale, double(fit.height) / height);
+    if (scale >= 1) return {width, height};
+    return {std::max(1, static_cast<int>(std::lround(width * scale))),
+            std::max(1, static_cast<int>(std::lround(height * scale)))};
+}
+
+PictureReply pictureReply(long status, const std::string& bytes, const std::string& url,
+                          PictureFit fit) {
     PictureReply r;
     r.status = status;
     if (status >= 400)
         r.error = "HTTP " + std::to_string(status);
     else
-        decodePicture(bytes, r, lastPathSegment(url));
+        decodePicture(bytes, r, lastPathSegment(url), fit);
     return r;
 }
 

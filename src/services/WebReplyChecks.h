@@ -22,9 +22,18 @@ std::string encodeForm(const FormFields& fields);
 // The failure text of a reply cut off at `cap` bytes.
 std::string tooLargeText(size_t cap);
 
+// Picture GETs a service has on their way at once: each holds up to kMaxPictureBytes while it
+// arrives, so a feed of two hundred icons must not ask for all of them together.
+inline constexpr size_t kMaxPicturesAtOnce = 4;
+
 // The picture a GET of `url` brought: an HTTP error status fails with "HTTP <status>"; otherwise
-// the bytes must be a PNG or JPEG of at most kMaxPictureSide on each side, decoded to RGBA and
-// named after the address's last path segment. SDL_image must be started.
-PictureReply pictureReply(long status, const std::string& bytes, const std::string& url);
+// the bytes must be a PNG or JPEG of at most kMaxPictureSide on each side, decoded to RGBA,
+// scaled down (averaging the pixels each one covers) to fit `fit` when it is larger, and named
+// after the address's last path segment. SDL_image must be started.
+PictureReply pictureReply(long status, const std::string& bytes, const std::string& url,
+                          PictureFit fit = {});
+
+// The size `width` x `height` takes to fit `fit` (no larger than it was, at least 1 x 1).
+PictureFit fittedSize(int width, int height, PictureFit fit);
 
 }  // namespace cin::web_checks

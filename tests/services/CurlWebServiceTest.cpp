@@ -2,13 +2,17 @@
 // status, network failures, caps, redirects, TLS verification, pictures, shutdown and reachability.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -466,6 +470,34 @@ TEST_F(CurlWebServiceTest, DestroyingTheServiceAbandonsRequestsWithoutCallingBac
     // The server stalls for 5 s and the time-out is 30 s: only cancelling returns sooner.
     EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
     EXPECT_EQ(form.calls() + icon.calls() + queued.calls(), 0);
+}
+
+// A certificate file that never ends (a FIFO nobody writes) holds the worker inside libcurl; the
+// service is left behind after its bounded wait instead of holding up the game's exit, and never
+// calls back.
+TEST_F(CurlWebServiceTest, AWorkerStuckInLibcurlDoesNotHoldUpTheDestructor) {
+    const std::string fifo =
+        std::filesystem::temp_directory_path() / ("cindralo-ca-fifo-" + std::to_string(getpid()));
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    CurlWebService::Options options;
+    options.caFile = fifo;
+    auto stuck = std::make_unique<CurlWebService>(log_, options);
+    Completion<WebReply> form;
+    stuck->postForm(server_.url("/slow"), {}, form.callback());
+    std::this_thread::sleep_for(200ms);  // the worker is in the handshake, opening the FIFO
+
+    const auto started = std::chrono::steady_clock::now();
+    stuck.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, CurlWebService::kStopWait + 2s);
+    EXPECT_EQ(form.calls(), 0);
+    // Opening the FIFO for writing, then closing it, lets the stuck worker go on: it must not
+    // call back into a service that is gone.
+    const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) close(writer);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(form.calls(), 0);
+    std::filesystem::remove(fifo);
 }
 
 TEST_F(CurlWebServiceTest, TheEnvironmentOverridesReachability) {

@@ -33,16 +33,21 @@ void DeferredWebService::postForm(const std::string& url, const FormFields& fiel
 
 void DeferredWebService::getPicture(const std::string& url,
                                     std::function<void(PictureReply)> done) {
+    getPictureToFit(url, {}, std::move(done));
+}
+
+void DeferredWebService::getPictureToFit(const std::string& url, PictureFit fit,
+                                         std::function<void(PictureReply)> done) {
     if (!networkReachable()) {
         offline_.getPicture(url, std::move(done));
         return;
     }
     if (started_) {
-        service().getPicture(url, std::move(done));
+        service().getPictureToFit(url, fit, std::move(done));
         return;
     }
-    waiting_.push_back([url, done = std::move(done)](WebService& s) mutable {
-        s.getPicture(url, std::move(done));
+    waiting_.push_back([url, fit, done = std::move(done)](WebService& s) mutable {
+        s.getPictureToFit(url, fit, std::move(done));
     });
 }
 

@@ -29,6 +29,8 @@ class DeferredWebService : public WebService {
     void postForm(const std::string& url, const FormFields& fields,
                   std::function<void(WebReply)> done) override;
     void getPicture(const std::string& url, std::function<void(PictureReply)> done) override;
+    void getPictureToFit(const std::string& url, PictureFit fit,
+                         std::function<void(PictureReply)> done) override;
     bool networkReachable() override;
 
   private:

@@ -24,4 +24,12 @@ void WakingWebService::getPicture(const std::string& url, std::function<void(Pic
     });
 }
 
+void WakingWebService::getPictureToFit(const std::string& url, PictureFit fit,
+                                       std::function<void(PictureReply)> done) {
+    inner_->getPictureToFit(url, fit, [this, done = std::move(done)](PictureReply r) {
+        done(std::move(r));
+        wake();
+    });
+}
+
 }  // namespace cin

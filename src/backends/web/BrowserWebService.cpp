@@ -24,6 +24,7 @@ struct BrowserWebService::Transfer {
     size_t cap = 0;
     std::function<void(WebReply)> formDone;
     std::function<void(PictureReply)> pictureDone;
+    PictureFit fit;
     emscripten_fetch_t* fetch = nullptr;
     long answerTimer = 0;
     double startedMs = 0;
@@ -173,12 +174,28 @@ void BrowserWebService::postForm(const std::string& url, const FormFields& field
 }
 
 void BrowserWebService::getPicture(const std::string& url, std::function<void(PictureReply)> done) {
+    getPictureToFit(url, {}, std::move(done));
+}
+
+void BrowserWebService::getPictureToFit(const std::string& url, PictureFit fit,
+                                        std::function<void(PictureReply)> done) {
     auto t = std::make_unique<Transfer>();
     t->picture = true;
     t->url = url;
+    t->fit = fit;
     t->cap = web_checks::kMaxPictureBytes;
     t->pictureDone = std::move(done);
-    start(std::move(t), "GET");
+    waitingPictures_.push_back(std::move(t));
+    startWaitingPictures();
+}
+
+void BrowserWebService::startWaitingPictures() {
+    while (picturesActive_ < web_checks::kMaxPicturesAtOnce && !waitingPictures_.empty()) {
+        std::unique_ptr<Transfer> t = std::move(waitingPictures_.front());
+        waitingPictures_.pop_front();
+        ++picturesActive_;
+        start(std::move(t), "GET");
+    }
 }
 
 bool BrowserWebService::networkReachable() {
@@ -245,14 +262,17 @@ void BrowserWebService::finish(Transfer* transfer, Outcome outcome) {
         t->formDone(std::move(r));
         return;
     }
+    --picturesActive_;
+    PictureReply r;
     if (outcome.failed) {
-        PictureReply r;
         r.status = outcome.status;
         r.error = std::move(outcome.error);
-        t->pictureDone(std::move(r));
-        return;
+    } else {
+        r = web_checks::pictureReply(outcome.status, outcome.body, t->url, t->fit);
+        std::string().swap(outcome.body);
     }
-    t->pictureDone(web_checks::pictureReply(outcome.status, outcome.body, t->url));
+    t->pictureDone(std::move(r));
+    startWaitingPictures();
 }
 
 }  // namespace cin

@@ -2,6 +2,8 @@
 // time-outs.
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,6 +41,11 @@ class BrowserWebService final : public WebService {
                   std::function<void(WebReply)> done) override;
     // A GET decoded as a PNG or JPEG picture, named after the address's last path segment.
     void getPicture(const std::string& url, std::function<void(PictureReply)> done) override;
+    // The same, scaled down to `fit` in the reply's callback as it is decoded. Pictures are asked
+    // for web_checks::kMaxPicturesAtOnce at a time, so that the page's memory (which never
+    // shrinks) holds at most that many replies and one decoded picture at full size.
+    void getPictureToFit(const std::string& url, PictureFit fit,
+                         std::function<void(PictureReply)> done) override;
     // What the browser says (navigator.onLine).
     bool networkReachable() override;
 
@@ -56,7 +63,12 @@ class BrowserWebService final : public WebService {
   private:
     void start(std::unique_ptr<Transfer> transfer, const char* method);
 
+    // Starts the pictures that wait, while fewer than kMaxPicturesAtOnce are on their way.
+    void startWaitingPictures();
+
     std::map<Transfer*, std::unique_ptr<Transfer>> active_;
+    std::deque<std::unique_ptr<Transfer>> waitingPictures_;
+    size_t picturesActive_ = 0;
 };
 
 }  // namespace cin
