@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/log.h"
+#include "platform/log_excerpt.h"
 #include "platform/scene.h"
 #include "settings.h"
 
@@ -100,7 +101,8 @@ void AdManager::onAdLoaded(cin::RewardedAd*, const cin::EventArgs&) {
 }
 
 void AdManager::onAdFailedToLoad(cin::RewardedAd*, const cin::AdErrorEventArgs& args) {
-    cin::log::write("HandleRewardedAdFailedToLoad event received with message: " + args.Message);
+    cin::log::write("HandleRewardedAdFailedToLoad event received with message: " +
+                    cin::log::excerpt(args.Message));
 }
 
 void AdManager::onAdOpening(cin::RewardedAd*, const cin::EventArgs&) {
@@ -108,7 +110,8 @@ void AdManager::onAdOpening(cin::RewardedAd*, const cin::EventArgs&) {
 }
 
 void AdManager::onAdFailedToShow(cin::RewardedAd*, const cin::AdErrorEventArgs& args) {
-    cin::log::write("HandleRewardedAdFailedToShow event received with message: " + args.Message);
+    cin::log::write("HandleRewardedAdFailedToShow event received with message: " +
+                    cin::log::excerpt(args.Message));
 }
 
 void AdManager::onRewardEarned(cin::RewardedAd*, const cin::Reward& args) {

@@ -145,7 +145,8 @@ int runWindow(const cin::Options& o, std::chrono::steady_clock::time_point start
     }
     cin::StoreNotice::showLosses(app->world());
     std::string why;
-    if (auto board = cin::boardOption(o.boardCode, why)) cin::openBoardAtStart(app->world(), *board);
+    if (auto board = cin::boardOption(o.boardCode, why))
+        cin::openBoardAtStart(app->world(), *board);
     return app->run();
 }
 
@@ -159,7 +160,7 @@ int main(int argc, char** argv) {
     std::string error;
     auto opts = cin::parseOptions({argv + 1, argv + argc}, error);
     if (!opts) {
-        std::cerr << "cindralo: " << error << "\n" << cin::usage();
+        std::cerr << "cindralo: " << cin::log::excerpt(error) << "\n" << cin::usage();
         return 2;
     }
     if (opts->help) {

@@ -10,6 +10,7 @@
 #include "engine/QuietSharing.h"
 #include "engine/Tweens.h"
 #include "engine/UiDispatch.h"
+#include "platform/log_excerpt.h"
 #include "platform/ui.h"
 
 namespace cin {
@@ -30,7 +31,9 @@ class StderrLog : public CapturingLog {
 class LoggingOs : public OsService {
   public:
     explicit LoggingOs(World& w) : w_(w) {}
-    void openUrl(const std::string& url) override { w_.log().write("open address: " + url); }
+    void openUrl(const std::string& url) override {
+        w_.log().write("open address: " + log::excerpt(url));
+    }
     void quit(int status) override { w_.requestQuit(status); }
 
   private:
@@ -108,7 +111,7 @@ void World::loadScreen(const std::string& name) {
     auto it = std::find_if(screens_.begin(), screens_.end(),
                            [&](const Screen& s) { return !s.name.empty() && s.name == name; });
     if (it == screens_.end()) {
-        log().write("no screen named " + name);
+        log().write("no screen named " + log::excerpt(name));
         return;
     }
     pendingScreen_ = it->index;

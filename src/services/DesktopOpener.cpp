@@ -14,12 +14,12 @@
 #include <thread>
 #include <utility>
 
+#include "platform/log_excerpt.h"
+
 extern char** environ;
 
 namespace cin {
 namespace {
-
-constexpr size_t kLoggedLength = 200;
 
 bool isAsciiAlpha(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -66,24 +66,6 @@ std::string refusal(const std::string& url) {
     return "the scheme \"" + scheme + "\" is not one of http, https and mailto";
 }
 
-// The address as it may appear on one log line: no control bytes, shortened if long.
-std::string forLog(const std::string& url) {
-    static const char* const kHex = "0123456789abcdef";
-    std::string out;
-    for (const char c : url.substr(0, kLoggedLength)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte >= 0x7f || c == '"' || c == '\\') {
-            out += "\\x";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xf];
-        } else {
-            out += c;
-        }
-    }
-    if (url.size() > kLoggedLength) out += "...";
-    return out;
-}
-
 // Starts `program` with the single argument `arg`; returns the child, or the errno on failure.
 int spawn(const std::string& program, const std::string& arg, pid_t& child) {
     posix_spawn_file_actions_t actions;
@@ -120,13 +102,13 @@ DesktopOpener::DesktopOpener(LogSink& log, std::function<void(int)> onQuit, std:
 void DesktopOpener::openUrl(const std::string& url) {
     const std::string why = refusal(url);
     if (!why.empty()) {
-        log_.write("Refused to open the address \"" + forLog(url) + "\": " + why);
+        log_.write("Refused to open the address \"" + log::excerpt(url) + "\": " + why);
         if (onFailure_) onFailure_(url, "");
         return;
     }
     pid_t child = 0;
     if (const int err = spawn(opener_, url, child); err != 0) {
-        log_.write("Could not start " + opener_ + " to open \"" + forLog(url) +
+        log_.write("Could not start " + opener_ + " to open \"" + log::excerpt(url) +
                    "\": " + std::error_code(err, std::generic_category()).message());
         if (onFailure_) onFailure_(url, "");
         return;
@@ -143,11 +125,11 @@ void DesktopOpener::openUrl(const std::string& url) {
             const std::string how =
                 WIFEXITED(status) ? "ended with status " + std::to_string(WEXITSTATUS(status))
                                   : "was killed by signal " + std::to_string(WTERMSIG(status));
-            onFailure(url, opener + " " + how + " for \"" + forLog(url) + "\"");
+            onFailure(url, opener + " " + how + " for \"" + log::excerpt(url) + "\"");
         }).detach();
     } catch (const std::system_error& e) {
-        log_.write("Started " + opener_ + " for \"" + forLog(url) + "\" but cannot wait for it (" +
-                   e.what() + "); it stays a zombie until exit");
+        log_.write("Started " + opener_ + " for \"" + log::excerpt(url) +
+                   "\" but cannot wait for it (" + e.what() + "); it stays a zombie until exit");
     }
 }
 

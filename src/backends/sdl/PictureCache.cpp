@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/log.h"
+#include "platform/log_excerpt.h"
 
 namespace cin {
 
@@ -32,7 +33,7 @@ SDL_Texture* PictureCache::texture(const Picture& picture) {
     SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                          SDL_TEXTUREACCESS_STATIC, picture->width, picture->height);
     if (!tex) {
-        log::write("cannot make a texture for picture '" + picture->name + "' (" +
+        log::write("cannot make a texture for picture '" + log::excerpt(picture->name) + "' (" +
                    std::to_string(picture->width) + "x" + std::to_string(picture->height) +
                    "): " + SDL_GetError());
     } else {

@@ -3,6 +3,8 @@
 
 #include <emscripten.h>
 
+#include "platform/log_excerpt.h"
+
 namespace cin {
 
 namespace {
@@ -27,7 +29,7 @@ EM_JS(int, openInNewTab, (const char* url), {
 void BrowserOpener::openUrl(const std::string& url) {
     if (!allowedScheme(url)) {
         log_.write("BrowserOpener: not opened (only http, https and mailto addresses): " +
-                   url.substr(0, 200));
+                   log::excerpt(url));
         return;
     }
     openInNewTab(url.c_str());
