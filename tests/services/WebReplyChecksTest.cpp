@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "services/WebReplyChecks.h"
 
@@ -68,6 +70,52 @@ TEST(WebReplyChecksTest, APictureIsNamedAfterTheLastPathSegmentAndKeepsItsPixels
     // An address ending in a slash has no last segment: the picture takes the whole address.
     EXPECT_EQ(web_checks::pictureReply(200, png, "http://h/icons/").picture->name,
               "http://h/icons/");
+}
+
+// A PNG of `width` x `height` whose pixels are `rgba`, row after row.
+std::string png(int width, int height, const std::vector<uint8_t>& rgba) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return {};
+    for (int y = 0; y < height; ++y)
+        std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch,
+                    rgba.data() + size_t(y) * size_t(width) * 4, size_t(width) * 4);
+    std::string buffer(65536, '\0');
+    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    buffer.resize(IMG_SavePNG_RW(surface, rw, 0) == 0 ? static_cast<size_t>(SDL_RWtell(rw)) : 0);
+    SDL_RWclose(rw);
+    SDL_FreeSurface(surface);
+    return buffer;
+}
+
+TEST(WebReplyChecksTest, APictureLargerThanItsFitIsScaledDownKeepingItsShape) {
+    struct Case {
+        int w, h;
+        PictureFit fit;
+        int wantW, wantH;
+    };
+    const Case cases[] = {
+        {1024, 1024, {224, 224}, 224, 224}, {100, 50, {224, 224}, 100, 50},
+        {1000, 500, {100, 100}, 100, 50},   {500, 1000, {100, 100}, 50, 100},
+        {3, 1000, {10, 10}, 1, 10},         {4096, 16, {0, 0}, 4096, 16},
+        {800, 600, {400, 0}, 400, 300},
+    };
+    for (const Case& c : cases) {
+        const PictureFit got = web_checks::fittedSize(c.w, c.h, c.fit);
+        EXPECT_EQ(got.width, c.wantW) << c.w << "x" << c.h;
+        EXPECT_EQ(got.height, c.wantH) << c.w << "x" << c.h;
+    }
+    // Each pixel of the scaled picture averages the four it covers; a transparent one lends no
+    // colour (the right half stays blue, not tinted green) but does thin the alpha.
+    const uint8_t R[] = {255, 0, 0, 255}, B[] = {0, 0, 255, 255}, G0[] = {0, 255, 0, 0};
+    std::vector<uint8_t> pixels;
+    for (const uint8_t* p : {R, R, G0, B, R, R, B, B}) pixels.insert(pixels.end(), p, p + 4);
+    const PictureReply reply =
+        web_checks::pictureReply(200, png(4, 2, pixels), "http://h/a.png", {2, 2});
+    ASSERT_TRUE(reply.ok) << reply.error;
+    ASSERT_EQ(reply.picture->width, 2);
+    ASSERT_EQ(reply.picture->height, 1);
+    EXPECT_EQ(reply.picture->rgba, (std::vector<uint8_t>{255, 0, 0, 255, 0, 0, 255, 191}));
 }
 
 TEST(WebReplyChecksTest, ARefusedPictureSaysWhyAndCarriesNoPicture) {
