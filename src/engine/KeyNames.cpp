@@ -7,7 +7,7 @@
 namespace cin {
 
 namespace {
-constexpr std::array<std::pair<Key, std::string_view>, 39> kNames{{
+constexpr std::array<std::pair<Key, std::string_view>, 41> kNames{{
     {Key::Escape, "escape"},
     {Key::Return, "return"},
     {Key::Space, "space"},
@@ -47,6 +47,8 @@ constexpr std::array<std::pair<Key, std::string_view>, 39> kNames{{
     {Key::X, "x"},
     {Key::Y, "y"},
     {Key::Z, "z"},
+    {Key::F1, "f1"},
+    {Key::Slash, "slash"},
 }};
 }  // namespace
 

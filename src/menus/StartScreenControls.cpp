@@ -12,6 +12,13 @@ namespace {
 void flip(const cin::ObjectRef& panel) {
     if (cin::Object* p = panel.get()) p->setActive(!p->activeSelf());
 }
+// In front of the settings panel that opened it, which stays beneath.
+void showInFront(const cin::ObjectRef& panel) {
+    if (cin::Object* p = panel.get()) {
+        p->setActive(true);
+        p->setAsLastSibling();
+    }
+}
 }  // namespace
 
 void StartScreenControls::onStart() {
@@ -46,4 +53,12 @@ void StartScreenControls::toggleSettings() {
 
 void StartScreenControls::toggleHowToPlay() {
     flip(howToPlayWindow);
+}
+
+void StartScreenControls::showShortcuts() {
+    showInFront(shortcutsPanel);
+}
+
+void StartScreenControls::showAbout() {
+    showInFront(aboutPanel);
 }

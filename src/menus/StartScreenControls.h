@@ -1,5 +1,5 @@
 // The start screen's controls: play, continue the board played last, rate, the social page and
-// the two panels.
+// the panels.
 #pragma once
 
 #include <string>
@@ -14,6 +14,9 @@ class StartScreenControls : public cin::Behaviour {
     cin::ObjectRef settingsWindow;
     // Shown while the board played last waits to be continued.
     cin::ObjectRef continueButton;
+    // The panels the settings card's buttons open.
+    cin::ObjectRef shortcutsPanel;
+    cin::ObjectRef aboutPanel;
 
     void onStart() override;
     void play();
@@ -23,4 +26,6 @@ class StartScreenControls : public cin::Behaviour {
     void openSocialPage();
     void toggleSettings();
     void toggleHowToPlay();
+    void showShortcuts();
+    void showAbout();
 };

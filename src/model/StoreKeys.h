@@ -54,6 +54,9 @@ inline constexpr int kDistinctNumbersWhenAbsent = 1;
 // 1 (or absent): "Clear lines" asks before it clears the lines found; 0: it clears at once.
 inline const std::string kConfirmClear = "ConfirmClear";
 inline constexpr int kConfirmClearWhenAbsent = 1;
+// 1 (or absent): the game screen shows the time the board has been played; 0: no clock.
+inline const std::string kShowClock = "ShowClock";
+inline constexpr int kShowClockWhenAbsent = 1;
 
 // --- wallpapers
 inline const std::string kToggleOn = "toggleOn";

@@ -85,6 +85,10 @@ bool confirmClear(const KeyValueStore& s) {
     return s.getInt(keys::kConfirmClear, keys::kConfirmClearWhenAbsent) != 0;
 }
 
+bool showClock(const KeyValueStore& s) {
+    return s.getInt(keys::kShowClock, keys::kShowClockWhenAbsent) != 0;
+}
+
 int32_t countLevelForReview(KeyValueStore& s) {
     const int32_t n = oneMore(s.getInt(keys::kTimesLaunched, 0));
     s.setInt(keys::kTimesLaunched, n);

@@ -60,6 +60,8 @@ bool linePatterns(const KeyValueStore& s);
 bool distinctNumbers(const KeyValueStore& s);
 // Whether "Clear lines" asks first when there are lines to clear.
 bool confirmClear(const KeyValueStore& s);
+// Whether the game screen shows its clock.
+bool showClock(const KeyValueStore& s);
 
 // --- the review prompt
 // One more completed level counted for the review prompt (wrapping around, never overflowing);

@@ -53,6 +53,8 @@ enum class Key {
     X,
     Y,
     Z,
+    F1,
+    Slash,  // "?" with Shift on most layouts
     Other
 };
 

@@ -44,6 +44,12 @@ void FoundMark::show(cin::Text* number, const cin::Material& line, int pattern) 
     mark->fit();
 }
 
+void FoundMark::hide(cin::Text* number) {
+    if (!number) return;
+    for (cin::Object* c : cellOf(number)->children())
+        if (c->get<FoundMark>() && !c->destroyed()) cin::scene::destroy(c);
+}
+
 void FoundMark::onUpdate() {
     fit();
 }

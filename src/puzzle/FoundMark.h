@@ -21,6 +21,9 @@ class FoundMark : public cin::Behaviour {
     // `line` and `pattern` (0 for none). An entry marked before keeps its first mark.
     static void show(cin::Text* number, const cin::Material& line, int pattern);
 
+    // Takes the mark off the entry that shows `number` (a find taken back).
+    static void hide(cin::Text* number);
+
     void onUpdate() override;
 
   private:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/Board.h"
+#include "model/FindHistory.h"
 #include "model/LevelSpec.h"
 #include "platform/audio.h"
 #include "platform/behaviour.h"
@@ -21,6 +22,7 @@
 
 class AdManager;
 class ClearLinesConfirm;
+class ConfirmPopup;
 class EffectPlayer;
 class LineDrawer;
 class ReviewPrompt;
@@ -44,6 +46,7 @@ class GameManager : public cin::Behaviour {
     cin::Ref<ReviewPrompt> reviewPrompt;       // counts completed levels for the review request
     cin::Ref<AdManager> adverts;               // shows the rewarded advert that pays for a hint
     cin::Ref<ClearLinesConfirm> clearConfirm;  // asks before found lines are cleared
+    cin::Ref<ConfirmPopup> newBoardConfirm;    // asks before a board with finds is left
 
     // True while a hint advert has been asked for and its reward not yet delivered. Class-wide
     // because the request outlives nothing but the screen: a reward that arrives for a hint
@@ -70,6 +73,21 @@ class GameManager : public cin::Behaviour {
     void askToClearLines();
     void clearAllLines();
     void askForHint();
+    // A new board of the same size; with finds on this one it asks first.
+    void askForNewBoard();
+
+    // --- taking finds back, mapped in GameManagerFinds.cpp
+    // Takes back the last find: its line goes, its entries are no longer marked.
+    void undoFind();
+    // Brings back the find taken back last, line and marks.
+    void redoFind();
+    // Every find removed, the digits and numbers kept.
+    void restartBoard();
+    const model::FindHistory& history() const { return history_; }
+
+    // While paused the board is hidden and its time does not count.
+    void setPaused(bool paused) { paused_ = paused; }
+    bool paused() const { return paused_; }
     void rateLater();
     void declineRating();
     void rateNow();
@@ -138,6 +156,7 @@ class GameManager : public cin::Behaviour {
     void showWaitingHint();
 
     model::Board board_;
+    model::FindHistory history_;  // the finds on this board that can be taken back
     model::LevelSpec spec_;
     int32_t selectionStart_ = 0;
     int32_t lastEntered_ = 0;
@@ -151,4 +170,5 @@ class GameManager : public cin::Behaviour {
     bool focusedLastFrame_ = false;  // time since the last frame counts only if it was focused
     bool completedBoardUncounted_ = false;  // completed, and not yet counted under its type
     bool hintWaiting_ = false;              // a paid hint waits for the board to be uncovered
+    bool paused_ = false;
 };

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "menus/ConfirmPopup.h"
 #include "menus/EffectPlayer.h"
 #include "menus/ReviewPrompt.h"
 #include "model/StoreMapping.h"
@@ -82,7 +83,9 @@ void GameManager::showOutcome(const model::SelectionOutcome& outcome, int32_t fr
     if (!anyNew) return;
     std::string name = drawer ? drawer->newestLineName() : std::string();
     if (name.empty()) name = "Line" + std::to_string(drawer ? drawer->linesMade : 0);
-    board_.keepLine({from, to, outcome.colour, std::move(name)});
+    model::FoundLine kept{from, to, outcome.colour, std::move(name)};
+    board_.keepLine(kept);
+    history_.record(outcome, std::move(kept));
     if (board_.complete()) stored_statistics::recordCompletion(board_.side, board_.secondsPlayed);
     keepBoard();
 }
@@ -114,6 +117,15 @@ void GameManager::nextBoard() {
     // The next-board control asks for a new board, never this one again.
     freshOnLeave_ = true;
     cin::scene::load(3);
+}
+
+void GameManager::askForNewBoard() {
+    ConfirmPopup* confirm = newBoardConfirm.get();
+    if (confirm && board_.foundCount > 0 && !board_.complete()) {
+        confirm->ask();
+        return;
+    }
+    nextBoard();
 }
 
 void GameManager::askToClearLines() {

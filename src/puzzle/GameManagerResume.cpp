@@ -70,6 +70,7 @@ void GameManager::onDestroy() {
 }
 
 void GameManager::countPlayTime() {
-    if (focusedLastFrame_ && !board_.complete()) board_.secondsPlayed += cin::Time::realDelta();
+    if (focusedLastFrame_ && !paused_ && !board_.complete())
+        board_.secondsPlayed += cin::Time::realDelta();
     focusedLastFrame_ = cin::window::hasFocus();
 }

@@ -55,6 +55,8 @@ void GameManager::onStart() {
         board_ = model::Board::make(progress.levelType, progress.practiseLevels, draw,
                                     model::store::distinctNumbers(store));
     }
+    // A board taken up can take back the finds whose lines it kept.
+    history_ = model::FindHistory::ofBoard(board_);
     if (LineDrawer* drawer = lineDrawer.get()) drawer->lineWidth = spec_.lineWidth;
     buildBoard();
     buildNumberList();

@@ -132,6 +132,16 @@ std::string LineDrawer::newestLineName() const {
     return {};
 }
 
+void LineDrawer::removeLine(const std::string& name) {
+    std::erase_if(selectionLines, [&name](const cin::Ref<cin::LineRenderer>& r) {
+        cin::LineRenderer* l = r.get();
+        if (!l || l->object()->name() != name) return false;
+        cin::scene::destroy(l->object());
+        return true;
+    });
+    selectionLinesShown = selectionLines;
+}
+
 void LineDrawer::clearLines() {
     while (!selectionLines.empty()) {
         if (cin::LineRenderer* l = selectionLines.back().get()) cin::scene::destroy(l->object());

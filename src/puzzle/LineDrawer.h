@@ -59,6 +59,8 @@ class LineDrawer : public cin::Behaviour {
     void patternNewestLine(int pattern);
     // The object name of the newest selection line, empty when it has gone.
     std::string newestLineName() const;
+    // Destroys the selection line named `name` (a find taken back), without a trace.
+    void removeLine(const std::string& name);
     // Destroys every selection line, newest first.
     void clearLines();
 

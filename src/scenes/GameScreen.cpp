@@ -18,6 +18,7 @@
 #include "puzzle/PressShrink.h"
 #include "scenes/Arrangement.h"
 #include "scenes/GameScreenKeys.h"
+#include "scenes/GameScreenShortcuts.h"
 #include "scenes/ListFit.h"
 #include "scenes/PageButtons.h"
 #include "scenes/ScreenParts.h"
@@ -305,6 +306,7 @@ void buildGameScreen(World& w) {
     addGameScreenMenus(parts, gm);
     addGameScreenAds(parts, gm);
     addGameScreenKeys(parts, gm);
+    addGameScreenShortcuts(parts, gm);
 
     auto* scaler = canvas->get<CanvasScaler>();
     arrangement->arrange = [=](Vec2 display) {

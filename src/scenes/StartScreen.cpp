@@ -1,11 +1,13 @@
 // Screen 1, the start screen: the title and emblem, share, play and rate on the bottom bar,
 // how-to-play and the social page on the top bar, a button group for the shop and the sound
-// settings, the two panels and the quit popup.
+// settings, the settings and help panels with the keys and about panels they lead to, and the
+// quit popup.
 #include <algorithm>
 
 #include "menus/AudioListener.h"
 #include "menus/ClosesOnEscape.h"
 #include "menus/FoldingButtons.h"
+#include "menus/KeyPanel.h"
 #include "menus/KeyboardFocus.h"
 #include "menus/Navigation.h"
 #include "menus/PixelCanvas.h"
@@ -19,6 +21,7 @@
 #include "platform/settings_override.h"
 #include "scenes/Arrangement.h"
 #include "scenes/EdgeAnchor.h"
+#include "scenes/InfoPanels.h"
 #include "scenes/MenuLook.h"
 #include "scenes/PageButtons.h"
 #include "scenes/ScreenParts.h"
@@ -84,13 +87,14 @@ Object* settingsWindow(Object* popups, StartScreenControls* startUp, SoundSwitch
     Object* window = build::node("SettingWindow", popups, popups->rect.size);
     window->rect.stretch = true;
     look::dimmer("SettingDim", window);
-    // Rows of 240 units between the title and "Done": sound, straight selection, line patterns.
-    Object* card = look::card("SettingCard", window, {860, 1120}, {0, 0});
-    build::label("SettingTitle", card, "Settings", 72, colors::textDark, {760, 110}, {0, 460})
+    // Rows of 240 units between the title and the buttons: sound, straight selection, line
+    // patterns, the clock; then the keys and about buttons, and "Done".
+    Object* card = look::card("SettingCard", window, {860, 1560}, {0, 0});
+    build::label("SettingTitle", card, "Settings", 72, colors::textDark, {760, 110}, {0, 680})
         ->get<Text>()
         ->bold = true;
-    build::label("SoundLabel", card, "Sound", 48, colors::textMuted, {760, 80}, {0, 340});
-    Object* sw = build::node("SoundSwitch", card, {660, 130}, {0, 230});
+    build::label("SoundLabel", card, "Sound", 48, colors::textMuted, {760, 80}, {0, 560});
+    Object* sw = build::node("SoundSwitch", card, {660, 130}, {0, 450});
     auto* group = sw->add<ToggleGroup>();
     Toggle* on =
         look::choiceToggle("SoundOn", sw, {300, 120}, {-165, 0}, "On", 48, colors::buttonSecondary);
@@ -103,11 +107,17 @@ Object* settingsWindow(Object* popups, StartScreenControls* startUp, SoundSwitch
     audio->onToggle = on;
     audio->offToggle = off;
     audio->toggleGroup = group;
-    addSettingSwitchRow(card, 45, "StraightSelection", "Straight selection",
+    addSettingSwitchRow(card, 265, "StraightSelection", "Straight selection",
                         model::keys::kSelectionSnap, model::keys::kSelectionSnapWhenAbsent);
-    addSettingSwitchRow(card, -195, "LinePatterns", "Line patterns", model::keys::kLinePatterns,
+    addSettingSwitchRow(card, 25, "LinePatterns", "Line patterns", model::keys::kLinePatterns,
                         model::keys::kLinePatternsWhenAbsent);
-    look::textButton("SettingDone", card, {440, 130}, {0, -450}, "Done", 52, colors::buttonPrimary,
+    addSettingSwitchRow(card, -215, "ShowClock", "Clock on the board", model::keys::kShowClock,
+                        model::keys::kShowClockWhenAbsent);
+    look::textButton("ShortcutsButton", card, {330, 120}, {-175, -450}, "Keys", 48,
+                     colors::buttonSecondary, [startUp] { startUp->showShortcuts(); });
+    look::textButton("AboutButton", card, {330, 120}, {175, -450}, "About", 48,
+                     colors::buttonSecondary, [startUp] { startUp->showAbout(); });
+    look::textButton("SettingDone", card, {440, 130}, {0, -650}, "Done", 52, colors::buttonPrimary,
                      [startUp] { startUp->toggleSettings(); })
         ->add<MainAction>();
     window->setActive(false);
@@ -239,6 +249,16 @@ void buildStartScreen(World& w) {
     startUp->settingsWindow = closeOnEscape(settingsWindow(parts.popups, startUp, audio),
                                             [startUp] { startUp->toggleSettings(); });
     nav->quitGamePopup = closeOnEscape(quitPopup(parts.popups, nav), [nav] { nav->stayInGame(); });
+    startUp->shortcutsPanel = shortcutsPanel(parts.popups);
+    startUp->aboutPanel = aboutPanel(parts.popups);
+    auto panelKey = [canvas](const char* name, Object* panel, Key key, bool ctrl) {
+        auto* k = build::node(name, canvas, {0, 0})->add<KeyPanel>();
+        k->panel = panel;
+        k->key = key;
+        k->ctrl = ctrl;
+    };
+    panelKey("HelpKey", startUp->howToPlayWindow.get(), Key::F1, false);
+    panelKey("ShortcutsKey", startUp->shortcutsPanel.get(), Key::Slash, true);
 
     auto* layout = build::node("SC", canvas, {0, 0})->add<StartScreenLayout>();
     layout->topPicture = top->get<Image>();

@@ -59,6 +59,8 @@ TEST_F(StatisticsTest, ThreeBoardsOfTwoSizesOnTwoDays) {
     app->world().setFocused(false);
     app->stepSeconds(100);
     app->world().setFocused(true);
+    // The lost focus paused the board: the player goes on from the pause.
+    app->key(Key::P);
     playFor(5);
 
     openPanel();

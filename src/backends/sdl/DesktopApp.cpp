@@ -261,6 +261,13 @@ bool DesktopApp::handle(const SDL_Event& e) {
         redraw_ = true;
         return true;
     }
+    if (ControllerInput::isControllerEvent(e)) {
+        // A controller plugged in (or there at the start) plays at once.
+        if (e.type == SDL_CONTROLLERDEVICEADDED) SDL_GameControllerOpen(e.cdevice.which);
+        const std::optional<Key> k = controller_.keyFor(e);
+        if (k) input_.addKey(*k);
+        return k.has_value();
+    }
     if (e.type == SDL_WINDOWEVENT) {
         switch (e.window.event) {
             case SDL_WINDOWEVENT_EXPOSED:
@@ -366,6 +373,9 @@ bool DesktopApp::step(bool& idle) {
 }
 
 void DesktopApp::startDeferredServices() {
+    // Game controllers after the first frame: looking for them takes a while on some systems.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        log_.write(std::string("no game controllers: ") + SDL_GetError());
     audio_->start(std::make_unique<MixerAudio>(log_));
     web_->start();
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "backends/sdl/AddressNoticeRelay.h"
+#include "backends/sdl/ControllerInput.h"
 #include "backends/sdl/DeferredAudio.h"
 #include "backends/sdl/DeferredWebService.h"
 #include "backends/sdl/PointerInput.h"
@@ -89,6 +90,7 @@ class DesktopApp {
     DeferredAudio* audio_ = nullptr;               // the world's sound output
     DeferredWebService* web_ = nullptr;            // the world's web service, inside the waking one
     PointerInput input_;
+    ControllerInput controller_;  // a game controller's buttons as keys
     std::unique_ptr<WindowPlacement> placement_;
     std::unique_ptr<SingleInstance> instance_;  // this store's one game; none without a store
     std::atomic<bool> raiseAsked_{false};       // set by a later start, from the listener

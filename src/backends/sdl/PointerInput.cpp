@@ -41,6 +41,12 @@ Key keyOf(SDL_Keycode k) {
             return Key::DownRight;
         case SDLK_F11:
             return Key::F11;
+        case SDLK_F1:
+            return Key::F1;
+        case SDLK_SLASH:
+        case SDLK_QUESTION:
+        case SDLK_KP_DIVIDE:
+            return Key::Slash;
         default:
             return Key::Other;
     }

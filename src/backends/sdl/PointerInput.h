@@ -22,6 +22,9 @@ class PointerInput {
     void setSizes(int windowW, int windowH, int drawableW, int drawableH);
     // Takes one event; returns true when it was input for the game (pointer, wheel or key).
     bool handle(const SDL_Event& e);
+    // A key pressed by something other than the keyboard (a game controller), with no
+    // modifiers held.
+    void addKey(Key k) { current_.keysDown.push_back(k); }
     // The input of the frame about to run; starts the next frame's input with the events that
     // had to wait.
     InputSnapshot take();

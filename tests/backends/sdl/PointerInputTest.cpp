@@ -148,6 +148,8 @@ TEST(PointerInputTest, KeysAndWheel) {
     in.handle(key(SDLK_KP_7));
     in.handle(key(SDLK_KP_8));
     in.handle(key(SDLK_F1));
+    in.handle(key(SDLK_SLASH));  // with Shift, "?" on most layouts
+    in.handle(key(SDLK_F2));
     SDL_Event wheel{};
     wheel.type = SDL_MOUSEWHEEL;
     wheel.wheel.preciseY = 1.5f;
@@ -157,7 +159,7 @@ TEST(PointerInputTest, KeysAndWheel) {
     in.handle(wheel);
     InputSnapshot s = in.take();
     EXPECT_EQ(s.keysDown, (std::vector<Key>{Key::Escape, Key::Escape, Key::H, Key::UpLeft, Key::Up,
-                                            Key::Other}));
+                                            Key::F1, Key::Slash, Key::Other}));
     EXPECT_FALSE(s.modifiers.shift);
     EXPECT_FLOAT_EQ(s.wheel, -1.5f);
     in.handle(key(SDLK_TAB, false, KMOD_LSHIFT));
