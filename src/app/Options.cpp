@@ -48,7 +48,8 @@ std::string usage() {
            "  --script -  reads the scenario from standard input; a pipe such as <(...) is\n"
            "              read as a file is\n"
            "  --verbose  also show the game's log on stderr (it is always kept in\n"
-           "             $XDG_STATE_HOME/cindralo/cindralo.log)\n";
+           "             $XDG_STATE_HOME/cindralo/cindralo.log)\n"
+           "  --board CODE  open the board a code names (\"10-7KD2QX-M\") on the game screen\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -82,6 +83,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.feedEndpoint)) return std::nullopt;
         } else if (a == "--ca-file") {
             if (!value(o.caFile)) return std::nullopt;
+        } else if (a == "--board") {
+            if (!value(o.boardCode)) return std::nullopt;
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
             uint64_t s = 0;

@@ -22,6 +22,7 @@ struct Options {
     bool help = false;
     bool version = false;  // print the name and version and exit
     bool verbose = false;  // the game's log on stderr too, not only in its log file
+    std::string boardCode;  // --board: the code of a board to open on the game screen
 };
 
 // Parses argv; on a bad option returns nullopt and sets `error`.

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "model/StoreMapping.h"
 #include "platform/calendar.h"
+#include "state/GameStore.h"
 #include "state/StoredStatistics.h"
 
 void StatisticsPanel::onStart() {
@@ -24,6 +26,12 @@ void StatisticsPanel::open() {
     if (cin::Text* t = streak.get()) {
         const int32_t days = stats.currentStreak(cin::calendar::today());
         t->text = "Current streak: " + std::to_string(days) + (days == 1 ? " day" : " days");
+    }
+    if (cin::Text* t = dailyStreak.get()) {
+        std::string why;
+        const int32_t days = model::store::readDailyCompletions(game_store::preferences(), why)
+                                 .streak(cin::calendar::today());
+        t->text = "Daily streak: " + std::to_string(days) + (days == 1 ? " day" : " days");
     }
     if (cin::Object* p = panel.get()) p->setActive(true);
 }

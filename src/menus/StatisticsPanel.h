@@ -1,5 +1,5 @@
 // The statistics panel of the level-type screen: boards completed, best and median times per
-// board size, and the current streak of days with a completed board.
+// board size, the current streak of days with a completed board and that of daily boards.
 #pragma once
 
 #include <array>
@@ -18,6 +18,7 @@ class StatisticsPanel : public cin::Behaviour {
     std::array<cin::Ref<cin::Text>, model::Statistics::kSides.size()> best;
     std::array<cin::Ref<cin::Text>, model::Statistics::kSides.size()> median;
     cin::Ref<cin::Text> streak;
+    cin::Ref<cin::Text> dailyStreak;  // days in a row with a daily board completed
 
     void onStart() override;
 

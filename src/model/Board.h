@@ -47,6 +47,13 @@ struct Board {
     std::vector<FoundLine> lines;
     int32_t foundCount = 0;
     double secondsPlayed = 0;  // time on screen with the window focused
+    // The code that names the board (model/BoardCode.h); none for a board made without one (a
+    // practice board, or one kept by an earlier version).
+    std::optional<std::string> code;
+    // The day (since 1970-01-01, local calendar) whose daily board this is; none otherwise. A
+    // board in play over midnight stays its own day's board.
+    std::optional<int32_t> dailyDay;
+    int32_t hintsShown = 0;  // hint lines shown on this board, for the result to share
 
     bool operator==(const Board&) const = default;
 

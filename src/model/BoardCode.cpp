@@ -165,7 +165,9 @@ Board boardFromCode(const BoardCode& code, int32_t practiseLevel) {
     GameRandom draw{code.seed};
     const int32_t afterPractice =
         isPractice(practiseLevel) ? kLastPracticeLevel + 1 : practiseLevel;
-    return Board::make(code.levelType, afterPractice, draw, true);
+    Board b = Board::make(code.levelType, afterPractice, draw, true);
+    b.code = board_code::encode(code.levelType, code.seed);
+    return b;
 }
 
 }  // namespace model

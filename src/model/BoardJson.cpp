@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/Board.h"
+#include "model/BoardCode.h"
 #include "model/Statistics.h"
 
 namespace model {
@@ -66,14 +67,17 @@ std::string Board::toJson() const {
     for (const FoundLine& l : lines)
         linesJson.push_back(
             {{"from", l.from}, {"to", l.to}, {"colour", l.colour}, {"name", l.name}});
-    const json doc = {{"levelType", levelType},
-                      {"practiseLevel", practiseLevel},
-                      {"side", side},
-                      {"digits", digits},
-                      {"numbers", std::move(numbersJson)},
-                      {"lines", std::move(linesJson)},
-                      {"foundCount", foundCount},
-                      {"secondsPlayed", secondsPlayed}};
+    json doc = {{"levelType", levelType},
+                {"practiseLevel", practiseLevel},
+                {"side", side},
+                {"digits", digits},
+                {"numbers", std::move(numbersJson)},
+                {"lines", std::move(linesJson)},
+                {"foundCount", foundCount},
+                {"secondsPlayed", secondsPlayed}};
+    if (code) doc["code"] = *code;
+    if (dailyDay) doc["dailyDay"] = *dailyDay;
+    if (hintsShown > 0) doc["hintsShown"] = hintsShown;
     // A stored level type is outside input and need not be UTF-8: what is not is kept as U+FFFD
     // rather than ending the game.
     return doc.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -107,6 +111,27 @@ std::optional<Board> Board::fromJson(std::string_view text, std::string& why) {
     }
     // A play time past any real one (the stored value is outside input) counts as the longest.
     b.secondsPlayed = std::min(b.secondsPlayed, Statistics::kMaxPlaySeconds);
+    // A board kept by an earlier version has neither a code nor a day.
+    if (doc.contains("code")) {
+        std::string code;
+        if (!read(doc, "code", code)) {
+            why = "its code is not a text";
+            return std::nullopt;
+        }
+        b.code = std::move(code);
+    }
+    if (doc.contains("dailyDay")) {
+        int32_t day = 0;
+        if (!read(doc, "dailyDay", day)) {
+            why = "its daily day is not a whole number";
+            return std::nullopt;
+        }
+        b.dailyDay = day;
+    }
+    if (doc.contains("hintsShown") && !read(doc, "hintsShown", b.hintsShown)) {
+        why = "its hint count is not a whole number";
+        return std::nullopt;
+    }
     const auto numbersJson = doc.find("numbers");
     const auto linesJson = doc.find("lines");
     if (numbersJson == doc.end() || !numbersJson->is_array() || linesJson == doc.end() ||
@@ -176,6 +201,13 @@ std::string Board::fault() const {
     }
     // Clearing the lines leaves found numbers without one, but no find leaves two.
     if (lines.size() > size_t(foundCount)) return "it has more lines than finds";
+    if (hintsShown < 0) return "its hint count is below zero";
+    if (code) {
+        std::string refused;
+        const std::optional<BoardCode> named = board_code::decode(*code, refused);
+        if (!named) return "its code is refused: " + refused;
+        if (named->levelType != levelType) return "its code names another board size";
+    }
     return {};
 }
 

@@ -28,7 +28,9 @@ std::optional<BoardCode> dailyCode(int32_t day, std::string_view levelType) {
 std::optional<Board> dailyBoard(int32_t day, std::string_view levelType, int32_t practiseLevel) {
     const std::optional<BoardCode> code = dailyCode(day, levelType);
     if (!code) return std::nullopt;
-    return boardFromCode(*code, practiseLevel);
+    Board b = boardFromCode(*code, practiseLevel);
+    b.dailyDay = day;
+    return b;
 }
 
 std::string formatDate(int32_t day) {

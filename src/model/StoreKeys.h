@@ -37,6 +37,10 @@ inline const std::string kBoardStatistics = "BoardStatistics";
 // The daily boards completed, each with the day it was completed on, as JSON
 // (model/DailyCompletions.h).
 inline const std::string kDailyCompleted = "DailyCompleted";
+// The board the next game screen plays, chosen on the level chooser or the command line: its
+// code, and the day when it is a daily board. Read once and removed by the game screen.
+inline const std::string kNextBoardCode = "NextBoardCode";
+inline const std::string kNextBoardDay = "NextBoardDay";
 // Completed levels counted by the review prompt.
 inline const std::string kTimesLaunched = "timesLaunched";
 

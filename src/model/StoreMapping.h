@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/Board.h"
+#include "model/BoardCode.h"
 #include "model/DailyCompletions.h"
 #include "model/KeyValueStore.h"
 #include "model/Progress.h"
@@ -48,6 +49,19 @@ std::array<bool, kLevelTypeCount> levelTypesInProgress(const KeyValueStore& s);
 // The level type to choose to continue the board played last, while it is kept and would be
 // taken up; nothing otherwise.
 std::optional<std::string> levelTypeToContinue(const KeyValueStore& s);
+
+// --- the board chosen for the next game screen, mapped in StoreMappingNextBoard.cpp
+struct NextBoard {
+    BoardCode code;
+    std::optional<int32_t> dailyDay;  // the day of a daily board
+};
+// Chooses the board `code` names (a daily board of `dailyDay` with one) for the next game
+// screen, and its level type with it.
+void chooseNextBoard(KeyValueStore& s, const BoardCode& code,
+                     std::optional<int32_t> dailyDay = std::nullopt);
+// The board chosen for this game screen, read once: the keys are removed. Nothing when none
+// was chosen, or when the stored code is refused (and `why` says why).
+std::optional<NextBoard> takeNextBoard(KeyValueStore& s, std::string& why);
 
 // --- settings
 bool soundOn(const KeyValueStore& s);

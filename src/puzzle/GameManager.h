@@ -11,6 +11,7 @@
 #include "model/Board.h"
 #include "model/FindHistory.h"
 #include "model/LevelSpec.h"
+#include "model/Progress.h"
 #include "platform/audio.h"
 #include "platform/behaviour.h"
 #include "platform/lines.h"
@@ -91,6 +92,11 @@ class GameManager : public cin::Behaviour {
     void rateLater();
     void declineRating();
     void rateNow();
+    // The won popup's share control: the result as plain text through the share sheet and the
+    // clipboard.
+    void shareResult();
+    // "Cindralo daily 2027-01-02 10x10 · 3:12 · no hints · code 10-X46MYD-B" for this board.
+    std::string resultText() const;
 
     // --- the player's input, as tile indices
     // The main loop of play: a press, drag and release of the pointer over the tiles.
@@ -123,6 +129,14 @@ class GameManager : public cin::Behaviour {
     cin::Text* listLabel(int32_t k) const;
 
   private:
+    // --- the board's code and day (GameManagerCodes.cpp)
+    // The board chosen on the level chooser or the command line for this screen, taken once.
+    std::optional<model::Board> takeChosenBoard(const model::Progress& progress);
+    // A new board: after the practice, the one a code drawn from the game's draws names.
+    model::Board makeNewBoard(const model::Progress& progress);
+    // A completed daily board is marked under its own day, whatever the date is now.
+    void markDailyCompleted();
+
     // --- building and showing the board
     void buildBoard();
     void buildNumberList();

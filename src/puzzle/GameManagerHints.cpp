@@ -12,6 +12,7 @@ void GameManager::showHint() {
     const model::HiddenNumber& number = board_.numbers[size_t(*k)];
     if (!tileAt(number.start) || !tileAt(number.end)) return;
     drawer->drawHintLine(tileCentre(number.start), tileCentre(number.end));
+    ++board_.hintsShown;
     if (!drawer->hintLines.empty()) HintMark::show(listLabel(*k), drawer->hintLines.back());
     invoke([this] { clearHint(); }, 2.0f);
 }

@@ -86,7 +86,10 @@ void GameManager::showOutcome(const model::SelectionOutcome& outcome, int32_t fr
     model::FoundLine kept{from, to, outcome.colour, std::move(name)};
     board_.keepLine(kept);
     history_.record(outcome, std::move(kept));
-    if (board_.complete()) stored_statistics::recordCompletion(board_.side, board_.secondsPlayed);
+    if (board_.complete()) {
+        stored_statistics::recordCompletion(board_.side, board_.secondsPlayed);
+        markDailyCompleted();
+    }
     keepBoard();
 }
 

@@ -10,7 +10,6 @@
 #include "puzzle/BoardColors.h"
 #include "puzzle/GameManager.h"
 #include "puzzle/LineDrawer.h"
-#include "puzzle/WorldRandomDraw.h"
 #include "state/GameStore.h"
 
 bool GameManager::hintAdvertPending = false;
@@ -47,14 +46,18 @@ void GameManager::onStart() {
             cin::log::write("GameManager: ignored the stored board in progress (" + why +
                             "); a new board takes its place");
     }
+    std::optional<model::Board> chosen;
+    if (keeper_) chosen = takeChosenBoard(progress);
+    // The board chosen again while it is kept in progress (the same code, the same day) is
+    // taken up where it was left.
+    if (chosen && stored && stored->code == chosen->code && stored->dailyDay == chosen->dailyDay)
+        chosen.reset();
+    if (chosen) stored.reset();
     const bool resuming = stored.has_value();
-    if (resuming) {
+    if (resuming)
         board_ = std::move(*stored);
-    } else {
-        WorldRandomDraw draw;
-        board_ = model::Board::make(progress.levelType, progress.practiseLevels, draw,
-                                    model::store::distinctNumbers(store));
-    }
+    else
+        board_ = chosen ? std::move(*chosen) : makeNewBoard(progress);
     // A board taken up can take back the finds whose lines it kept.
     history_ = model::FindHistory::ofBoard(board_);
     if (LineDrawer* drawer = lineDrawer.get()) drawer->lineWidth = spec_.lineWidth;

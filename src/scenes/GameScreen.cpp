@@ -9,6 +9,7 @@
 #include "platform/build.h"
 #include "platform/lines.h"
 #include "platform/settings_override.h"
+#include "puzzle/BoardCodeLabel.h"
 #include "puzzle/BoardGridShape.h"
 #include "puzzle/ClearLinesConfirm.h"
 #include "puzzle/GameManager.h"
@@ -222,6 +223,18 @@ void buildGameScreen(World& w) {
                                   if (gmRef) gmRef->askForHint();
                               });
     hint->add<MainAction>();
+    // The board's code, small between the board and the buttons; a click copies it.
+    Object* code = textLine("BoardCode", controls, "", 24, colors::textLight, {420, 34}, {0, 68},
+                            false);
+    code->get<Text>()->raycastTarget = true;
+    shadeUnder(code);
+    auto* codeLabel = code->add<BoardCodeLabel>();
+    codeLabel->board = gmRef;
+    codeLabel->text = code->get<Text>();
+    Ref<BoardCodeLabel> codeRef = codeLabel;
+    code->add<Button>()->onClick.add([codeRef] {
+        if (codeRef) codeRef->copyCode();
+    });
 
     // Popups draw above the lines, which draw above the board.
     Object* popups = build::canvas("Popups", 1, kReference);
@@ -280,6 +293,15 @@ void buildGameScreen(World& w) {
     shownWithAddress(rateUs, storeAddress());
     shownWithAddress(rateButton, storeAddress());
     decoration("RateButton icon", rateButton, {44, 44}, {0, 2}, art::starIcon(),
+               colors::iconOnButton);
+    // The result as one line of plain text, for the share sheet and the clipboard.
+    Object* shareButton =
+        build::button("ShareButton", wonPanel, {84, 84}, {-220, 210},
+                      art::button(art::ButtonShape::Round), colors::buttonAccent, [gmRef] {
+                          if (gmRef) gmRef->shareResult();
+                      });
+    shareButton->add<PressShrink>();
+    decoration("ShareButton icon", shareButton, {44, 44}, {0, 2}, art::shareIcon(),
                colors::iconOnButton);
 
     // "Clear lines" asks before it takes the found lines away; Keep comes first in the

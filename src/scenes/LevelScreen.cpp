@@ -10,6 +10,8 @@
 #include "model/LevelSpec.h"
 #include "model/StoreMapping.h"
 #include "platform/build.h"
+#include "scenes/CodePanelLayout.h"
+#include "scenes/DailyPanelLayout.h"
 #include "scenes/EdgeAnchor.h"
 #include "scenes/MenuLook.h"
 #include "scenes/ScreenParts.h"
@@ -114,6 +116,8 @@ void buildLevelScreen(World&) {
     note->get<EdgeAnchor>()->inset = 70;
 
     addStatisticsPanel(canvas);
+    addDailyPanel(canvas);
+    addCodePanel(canvas);
 }
 
 }  // namespace cin

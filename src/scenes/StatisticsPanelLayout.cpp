@@ -59,16 +59,22 @@ void addStatisticsPanel(Object* canvas) {
         panel->best[row] = cell(base + " best", card, "–", kColumns[2], y, colors::textDark);
         panel->median[row] = cell(base + " median", card, "–", kColumns[3], y, colors::textDark);
     }
-    panel->streak = build::label("StatisticsStreak", card, "", 46, colors::textDark, {800, 80},
-                                 {0, headY - kRowHeight * 7 - 30})
-                        ->get<Text>();
+    // The streak of days with any board completed beside the one of days with a daily board.
+    const float streakY = headY - kRowHeight * 7 - 30;
+    panel->streak =
+        build::label("StatisticsStreak", card, "", 36, colors::textDark, {420, 80}, {-215, streakY})
+            ->get<Text>();
+    panel->dailyStreak = build::label("StatisticsDailyStreak", card, "", 36, colors::textDark,
+                                      {420, 80}, {215, streakY})
+                             ->get<Text>();
     build::label("StatisticsNote", card, "Times count while the board is on screen.", 32,
                  colors::textMuted, {800, 60}, {0, headY - kRowHeight * 8 - 30});
     look::textButton("StatisticsClose", card, {440, 120}, {0, -530}, "Close", 52,
                      colors::buttonPrimary, [panel] { panel->close(); });
 
-    // Between the level cards and the note at the foot of the screen.
-    Object* open = look::textButton("StatisticsButton", canvas, {560, 110}, {}, "Your progress", 46,
+    // Between the level cards and the note at the foot of the screen, in a row of three:
+    // between "Daily" and "Play a code".
+    Object* open = look::textButton("StatisticsButton", canvas, {330, 110}, {}, "Your progress", 38,
                                     colors::buttonAccent, [panel] { panel->open(); });
     open->add<EdgeAnchor>()->edge = EdgeAnchor::Edge::Bottom;
     open->get<EdgeAnchor>()->inset = 150;

@@ -52,13 +52,18 @@ TEST(BoardCodeTest, EachBoardHasItsCodeAndTheCodeMakesThatBoard) {
         EXPECT_EQ(b.numbers[0].end, c.firstEnd);
         EXPECT_EQ(b.fault(), "");
         EXPECT_EQ(b.foundCount, 0);
+        EXPECT_EQ(b.code, c.code) << "the board carries its code";
+        EXPECT_EQ(b.dailyDay, std::nullopt);
     }
 }
 
 TEST(BoardCodeTest, TheCodedBoardIsTheOneTheGameMakesAfterPracticeWithItsGenerator) {
     const BoardCode code{"12x12", 424242};
     GameRandom draw{424242};
-    EXPECT_EQ(boardFromCode(code, 9), Board::make("12x12", 9, draw, true));
+    Board made = Board::make("12x12", 9, draw, true);
+    // The board carries the code that names it.
+    made.code = "12-00CY9J-R";
+    EXPECT_EQ(boardFromCode(code, 9), made);
     // Kept under a practice progress still in practice, it is the board after practice.
     const Board early = boardFromCode(code, 2);
     EXPECT_EQ(early.practiseLevel, kLastPracticeLevel + 1);

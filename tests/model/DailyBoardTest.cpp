@@ -49,7 +49,11 @@ TEST(DailyBoardTest, EachDateAndSizeHasItsOwnBoardTheSameForEveryPlayer) {
             EXPECT_EQ(codeText(*code), c.codes[i]);
             const std::optional<Board> board = dailyBoard(c.day, type);
             ASSERT_TRUE(board);
-            EXPECT_EQ(*board, boardFromCode(*code));
+            Board named = boardFromCode(*code);
+            EXPECT_EQ(named.code, c.codes[i]);
+            // The daily board is the board its code names, carrying its day.
+            named.dailyDay = c.day;
+            EXPECT_EQ(*board, named);
             EXPECT_EQ(dailyBoard(c.day, type), board) << "the same date, the same board";
             EXPECT_NE(dailyBoard(c.day + 1, type)->digits, board->digits)
                 << "a new board the next day";

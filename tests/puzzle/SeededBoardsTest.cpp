@@ -21,6 +21,7 @@ struct SeededBoard {
     std::string levelType;
     std::string digits;   // the tiles' digits, row by row
     std::string numbers;  // the listed numbers, separated by spaces
+    std::string code;     // the code the game screen shows, "-" for none
 };
 
 std::string trimmed(const std::string& s) {
@@ -40,8 +41,10 @@ std::vector<SeededBoard> tableRows() {
         std::string rest;
         std::getline(fields, rest);
         const size_t split = rest.find('|');
+        const size_t codeSplit = rest.find('|', split + 1);
         row.digits = trimmed(rest.substr(0, split));
-        row.numbers = trimmed(rest.substr(split + 1));
+        row.numbers = trimmed(rest.substr(split + 1, codeSplit - split - 1));
+        row.code = codeSplit == std::string::npos ? "" : trimmed(rest.substr(codeSplit + 1));
         rows.push_back(row);
     }
     return rows;
@@ -76,12 +79,13 @@ TEST_P(SeededBoards, TheSeedAndTheStoreMakeTheListedBoard) {
     std::istringstream scenario("seed " + std::to_string(row.seed) + "\nset-int PractiseLevels " +
                                 std::to_string(row.practiseLevels) + "\nset-string LevelType " +
                                 row.levelType +
-                                "\nload MainScene\nprint tree container\nprint tree NumberList\n");
+                                "\nload MainScene\nprint tree container\nprint tree NumberList\n"
+                                "print tree BoardCode\n");
     std::stringstream printed;
     ASSERT_EQ(runScenario(app, scenario, "seeded-board", printed).exitStatus, 0);
 
-    nlohmann::json grid, list;
-    printed >> grid >> list;
+    nlohmann::json grid, list, code;
+    printed >> grid >> list >> code;
     std::map<int, std::string> tiles, numbers;
     collect(grid, "Tile : ", tiles);
     collect(list, "Text : ", numbers);
@@ -90,6 +94,23 @@ TEST_P(SeededBoards, TheSeedAndTheStoreMakeTheListedBoard) {
     for (const auto& [index, number] : numbers) listed += (listed.empty() ? "" : " ") + number;
     EXPECT_EQ(digits, row.digits);
     EXPECT_EQ(listed, row.numbers);
+    const std::string shown = code.value("text", "");
+    EXPECT_EQ(shown.empty() ? "-" : shown, row.code == "-" ? "-" : "Code " + row.code);
+    // The code names the board shown: chosen by its code at another seed, it is the same board.
+    if (row.code != "-") {
+        HeadlessApp fromCode;
+        std::istringstream byCode("set-int PractiseLevels " + std::to_string(row.practiseLevels) +
+                                  "\nset-string LevelType " + row.levelType +
+                                  "\nset-string NextBoardCode " + row.code +
+                                  "\nload MainScene\nprint tree container\n");
+        std::stringstream again;
+        ASSERT_EQ(runScenario(fromCode, byCode, "coded-board", again).exitStatus, 0);
+        nlohmann::json codedGrid;
+        again >> codedGrid;
+        std::map<int, std::string> codedTiles;
+        collect(codedGrid, "Tile : ", codedTiles);
+        EXPECT_EQ(codedTiles, tiles);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SeededBoards, ::testing::ValuesIn(tableRows()),

@@ -256,6 +256,25 @@ TEST_F(StoreHardeningTest, AStoreOfAnEarlierVersionIsAdoptedAndMarked) {
     EXPECT_TRUE(log_.lines().empty()) << testing::PrintToString(log_.lines());
 }
 
+// After a crash the log's index stays beside it with no game holding it: a damaged log there is
+// kept aside as it is without the index.
+TEST_F(StoreHardeningTest, ADamagedWriteAheadLogBesideAnIndexNoGameHoldsIsKeptAside) {
+    SqlitePreferenceStore::open(path_, log_)->setInt("L8", 17);
+    writeFile(path_ + "-wal", std::string(100, '\xff'));
+    writeFile(path_ + "-shm", std::string(32768, '\0'));
+    CapturingLog log(false);
+    auto store = SqlitePreferenceStore::open(path_, log);
+    EXPECT_EQ(store->getInt("L8", 0), 17);
+    int said = 0;
+    for (const auto& line : log.lines())
+        said += line.find("-wal is no write-ahead log (100 bytes); kept it as") != std::string::npos;
+    EXPECT_EQ(said, 1) << testing::PrintToString(log.lines());
+    size_t kept = 0;
+    for (const auto& entry : fs::directory_iterator(dir_))
+        kept += entry.path().filename().string().rfind("prefs.sqlite-wal.damaged-", 0) == 0;
+    EXPECT_EQ(kept, 1u);
+}
+
 TEST_F(StoreHardeningTest, ADamagedWriteAheadLogIsKeptAsideAndSaidSo) {
     SqlitePreferenceStore::open(path_, log_)->setInt("L8", 17);
     {

@@ -12,9 +12,9 @@ function tableRows() {
   const rows = [];
   for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
     if (!line.trim() || line.startsWith('#')) continue;
-    const [head, digits, numbers] = line.split('|').map((s) => s.trim());
+    const [head, digits, numbers, code] = line.split('|').map((s) => s.trim());
     const [seed, practiseLevels, levelType] = head.split(/\s+/);
-    rows.push({ seed, practiseLevels, levelType, digits, numbers });
+    rows.push({ seed, practiseLevels, levelType, digits, numbers, code });
   }
   return rows;
 }
@@ -34,6 +34,9 @@ webTest('seeded boards', async ({ url, cleanup }) => {
       check(board.digits === row.digits, `${name}: the tiles read ${board.digits}, not ${row.digits}`);
       check(board.numbers.join(' ') === row.numbers,
         `${name}: the list reads ${board.numbers.join(' ')}, not ${row.numbers}`);
+      const shown = (await game.json('tree BoardCode')).text || '';
+      const expected = row.code === '-' ? '' : `Code ${row.code}`;
+      check(shown === expected, `${name}: the code reads "${shown}", not "${expected}"`);
     }
     await context.close();
   }

@@ -1,0 +1,30 @@
+// Shows the code of the board in play and copies it on a click or the C key.
+#include "puzzle/BoardCodeLabel.h"
+
+#include "platform/clipboard.h"
+#include "platform/input.h"
+#include "puzzle/GameManager.h"
+
+std::string BoardCodeLabel::shownCode() const {
+    const GameManager* gm = board.get();
+    if (!gm || !gm->board().code) return {};
+    return "Code " + *gm->board().code;
+}
+
+void BoardCodeLabel::onUpdate() {
+    // C alone: Ctrl+C belongs to the desktop's own shortcuts.
+    if (cin::input::keyDown(cin::Key::C) && !cin::input::modifiers().ctrl) copyCode();
+    cin::Text* t = text.get();
+    if (!t || confirming_) return;
+    // The controller makes its board as the screen starts, so the text follows it.
+    if (std::string shown = shownCode(); t->text != shown) t->text = std::move(shown);
+}
+
+void BoardCodeLabel::copyCode() {
+    const GameManager* gm = board.get();
+    if (!gm || !gm->board().code) return;
+    cin::clipboard::setText(*gm->board().code);
+    if (cin::Text* t = text.get()) t->text = "Copied";
+    confirming_ = true;
+    invoke([this] { confirming_ = false; }, kConfirmSeconds);
+}
