@@ -75,7 +75,8 @@ TEST_P(SettingSwitchTest, ShowsTheDefaultThenKeepsThePlayersChoiceAcrossRestarts
 
 INSTANTIATE_TEST_SUITE_P(Switches, SettingSwitchTest,
                          ::testing::Values(SwitchCase{"StraightSelection", "SelectionSnap", true},
-                                           SwitchCase{"LinePatterns", "LinePatterns", false}),
+                                           SwitchCase{"LinePatterns", "LinePatterns", false},
+                                           SwitchCase{"ShowClock", "ShowClock", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
