@@ -147,6 +147,18 @@ TEST_F(ScenarioCommandsTest, PrintSoundsNamesTheMusicAsItStartsAndPauses) {
               "play music\neffect click\neffect click\npause music\n");
 }
 
+// The record keeps its last commands only: what was let go since the last listing is counted.
+TEST_F(ScenarioCommandsTest, PrintSoundsCountsTheSoundsTheRecordLetGo) {
+    run("load 1\nprint sounds\n");
+    for (size_t i = 0; i < RecordingAudio::kKept + 5; ++i) app->audio().playOneShot(9, nullptr, 1);
+    const std::string listed = run("print sounds\n");
+    // The five let go, and any the screen played after the first listing.
+    EXPECT_EQ(listed.rfind("(", 0), 0u) << listed.substr(0, 80);
+    EXPECT_NE(listed.find(" older sounds not kept)\neffect \n"), std::string::npos)
+        << listed.substr(0, 80);
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'), long(RecordingAudio::kKept) + 1);
+}
+
 TEST_F(ScenarioCommandsTest, PrintSharedShowsTheSubjectAndTextHandedToTheSheet) {
     const nlohmann::json shared = {
         {"subject", "Cindralo"},
