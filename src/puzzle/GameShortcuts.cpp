@@ -23,6 +23,10 @@ void GameShortcuts::onUpdate() {
         if (cin::input::keyDown(Key::P) && cover && !g->board().complete()) cover->pause();
         return;
     }
+    // Leaving keeps the board in progress, as closing the window does.
+    if (cin::input::keyDown(Key::Q)) cin::os::quit(0);
+    // A drag in progress keeps its line: the finds change once it has ended.
+    if (cin::input::pointerHeld()) return;
     if (cin::input::keyDown(Key::N)) g->askForNewBoard();
     if (cin::input::keyDown(Key::R)) g->restartBoard();
     if (cin::input::keyDown(Key::Z)) {
@@ -31,6 +35,4 @@ void GameShortcuts::onUpdate() {
         else
             g->undoFind();
     }
-    // Leaving keeps the board in progress, as closing the window does.
-    if (cin::input::keyDown(Key::Q)) cin::os::quit(0);
 }
