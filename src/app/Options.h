@@ -20,8 +20,8 @@ struct Options {
     std::string feedEndpoint;  // overrides the built-in promotion feed endpoint
     std::string caFile;        // extra certificate authority file for web requests
     bool help = false;
-    bool version = false;  // print the name and version and exit
-    bool verbose = false;  // the game's log on stderr too, not only in its log file
+    bool version = false;   // print the name and version and exit
+    bool verbose = false;   // the game's log on stderr too, not only in its log file
     std::string boardCode;  // --board: the code of a board to open on the game screen
 };
 

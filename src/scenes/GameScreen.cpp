@@ -224,8 +224,8 @@ void buildGameScreen(World& w) {
                               });
     hint->add<MainAction>();
     // The board's code, small between the board and the buttons; a click copies it.
-    Object* code = textLine("BoardCode", controls, "", 24, colors::textLight, {420, 34}, {0, 68},
-                            false);
+    Object* code =
+        textLine("BoardCode", controls, "", 24, colors::textLight, {420, 34}, {0, 68}, false);
     code->get<Text>()->raycastTarget = true;
     shadeUnder(code);
     auto* codeLabel = code->add<BoardCodeLabel>();
