@@ -31,7 +31,7 @@ constexpr int kLostWritesStatus = 3;
 bool readScript(const std::string& path, std::istringstream& in) {
     std::string text, error;
     if (!cin::readScenarioFile(path, text, error)) {
-        std::cerr << "cindralo: " << error << "\n";
+        std::cerr << "cindralo: " << cin::log::excerpt(error) << "\n";
         return false;
     }
     in.str(std::move(text));
@@ -44,7 +44,7 @@ std::optional<cin::HeadlessOptions> headlessOptions(const cin::Options& o, cin::
     std::string refused;
     cin::HeadlessOptions h = cin::headlessOptionsFor(o, log, refused);
     if (refused.empty()) return h;
-    std::cerr << "cindralo: --prefs: " << refused << "\n";
+    std::cerr << "cindralo: --prefs: " << cin::log::excerpt(refused) << "\n";
     return std::nullopt;
 }
 
