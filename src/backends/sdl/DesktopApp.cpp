@@ -37,6 +37,7 @@ namespace {
 // thread (the world pushes a wake-up event). Only a screen that watches what sends no event (the
 // more-games screen, the network's reachability) looks again this often while still.
 constexpr int kIdleWakeMs = 500;
+constexpr double kFrameReportSeconds = 10;
 // A frame after a long stall (a dragged window, a suspended laptop) counts as this long at most.
 constexpr double kMaxStep = 0.1;
 
@@ -257,6 +258,7 @@ bool DesktopApp::handle(const SDL_Event& e) {
     if (e.type == wakeEvent_) return true;
     // The full-screen switch belongs to the window: the game does not see these presses.
     if (e.type == SDL_KEYDOWN && isFullScreenSwitch(e.key)) {
+        reshaped_ = true;
         placement_->toggle();
         redraw_ = true;
         return true;
@@ -272,6 +274,9 @@ bool DesktopApp::handle(const SDL_Event& e) {
         switch (e.window.event) {
             case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_SIZE_CHANGED:
+                reshaped_ = true;
+                redraw_ = true;
+                break;
             case SDL_WINDOWEVENT_RESTORED:
                 redraw_ = true;
                 break;
@@ -288,8 +293,29 @@ bool DesktopApp::handle(const SDL_Event& e) {
     return input_.handle(e) || redraw_;
 }
 
+void DesktopApp::noteFrameTime(uint64_t start) {
+    const double freq = double(SDL_GetPerformanceFrequency());
+    const uint64_t end = SDL_GetPerformanceCounter();
+    const double ms = double(end - start) * 1000 / freq;
+    FrameTimes& t = frameTimes_;
+    if (t.since == 0) t.since = start;
+    ++t.frames;
+    t.longestMs = std::max(t.longestMs, ms);
+    if (!reshaped_) t.longestSteadyMs = std::max(t.longestSteadyMs, ms);
+    reshaped_ = false;
+    if (double(end - t.since) / freq < kFrameReportSeconds) return;
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "frame times: %zu frames, longest %.1f ms, %.1f ms outside a resize or a "
+                  "full-screen switch",
+                  t.frames, t.longestMs, t.longestSteadyMs);
+    log_.write(line);
+    t = FrameTimes{end};
+}
+
 bool DesktopApp::step(bool& idle) {
     const double cpuStart = threadCpuMs();
+    const uint64_t frameStart = SDL_GetPerformanceCounter();
     inputArrived_ = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) inputArrived_ |= handle(e);
@@ -357,6 +383,7 @@ bool DesktopApp::step(bool& idle) {
     }
     if (changed) tree_->pictures().dropUnused();
     // Only the frames that drew: a frame whose picture did not change costs next to nothing.
+    if (options_.timing) noteFrameTime(frameStart);
     if (options_.timing && dragging) {
         ++dragFrames_;
         if (drawn) dragFrameCpuMs_.push_back(threadCpuMs() - cpuStart);

@@ -107,6 +107,15 @@ class DesktopApp {
     double frameSeconds_ = 1.0 / 60;
     std::vector<double> dragFrameCpuMs_;  // of the frames drawn while the pointer was held
     size_t dragFrames_ = 0;
+    // CINDRALO_TIMING: the longest frames of the last kFrameReportSeconds, reported in the log.
+    struct FrameTimes {
+        uint64_t since = 0;  // performance counter at the start of the period
+        size_t frames = 0;
+        double longestMs = 0;
+        double longestSteadyMs = 0;  // of frames without a resize or a full-screen switch
+    } frameTimes_;
+    bool reshaped_ = false;  // the window changed size or full screen in this frame
+    void noteFrameTime(uint64_t start);
 };
 
 }  // namespace cin
