@@ -50,8 +50,11 @@ void addDailyPanel(Object* canvas) {
                          if (dailyRef) dailyRef->playDay(0);
                      });
     for (int32_t back = 0; back < model::kDailyArchiveDays; ++back) {
-        const float x = (float(back % kArchiveColumns) - 2.5f) * kCellStep;
-        const float y = 170 - float(back / kArchiveColumns) * kCellStep;
+        // Today's at the top left, each row six days further back.
+        const int32_t row = back / kArchiveColumns;
+        const int32_t column = back % kArchiveColumns;
+        const float x = (float(column) - 2.5f) * kCellStep;
+        const float y = 170 - float(row) * kCellStep;
         const std::string name = "DailyDay " + std::to_string(back);
         Object* cell = look::faceButton(name, card, {128, 128}, {x, y}, art::ButtonShape::Rounded,
                                         colors::sky, [dailyRef, back] {
