@@ -8,9 +8,9 @@
 namespace cin {
 namespace {
 
-class ShopPanelTest : public ::testing::Test {
+class PanelToggleTest : public ::testing::Test {
   protected:
-    ShopPanelTest() {
+    PanelToggleTest() {
         app = HeadlessApp::withScreen([this](World&) {
             Object* canvas = build::canvas("Canvas");
             panel = build::node("Panel", canvas);
@@ -22,7 +22,7 @@ class ShopPanelTest : public ::testing::Test {
     PanelToggle* toggler = nullptr;
 };
 
-TEST_F(ShopPanelTest, TogglesItsPanelAndDoesNothingWithoutOne) {
+TEST_F(PanelToggleTest, TogglesItsPanelAndDoesNothingWithoutOne) {
     toggler->togglePanelIfSet();
     EXPECT_TRUE(panel->activeSelf());  // no panel set yet
     toggler->panel = panel;
@@ -32,12 +32,12 @@ TEST_F(ShopPanelTest, TogglesItsPanelAndDoesNothingWithoutOne) {
     EXPECT_TRUE(panel->activeSelf());
 }
 
-TEST_F(ShopPanelTest, PanelToggleWithoutAPanelIsLogged) {
+TEST_F(PanelToggleTest, PanelToggleWithoutAPanelIsLogged) {
     toggler->togglePanel();
     EXPECT_TRUE(menutest::logged(*app, "shop_panel.panelToggle: no Panel set on shop_panel"));
 }
 
-TEST_F(ShopPanelTest, BackKeyEndsTheApplicationWithTheDefaultStatus) {
+TEST_F(PanelToggleTest, BackKeyEndsTheApplicationWithTheDefaultStatus) {
     app->key(Key::Escape);
     EXPECT_TRUE(app->world().quitRequested());
     EXPECT_EQ(app->world().exitStatus(), 0);

@@ -18,7 +18,7 @@ struct RecordingShare : ShareService {
     }
 };
 
-TEST(ShareTest, ShareButtonSharesTheSubjectAndTextEndingWithTheStoreAddress) {
+TEST(ShareInvitationTest, ShareButtonSharesTheSubjectAndTextEndingWithTheStoreAddress) {
     auto app = menutest::makeApp();
     auto s = std::make_unique<RecordingShare>();
     RecordingShare* share = s.get();

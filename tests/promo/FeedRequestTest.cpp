@@ -136,10 +136,10 @@ struct NoEntries {
     bool replacesArrays;  // a successful reply replaces earlier arrays, even with no entries
 };
 
-class Jason_HandlerNoEntriesTest : public FeedRequestTest,
-                                   public ::testing::WithParamInterface<NoEntries> {};
+class FeedRequestNoEntriesTest : public FeedRequestTest,
+                                 public ::testing::WithParamInterface<NoEntries> {};
 
-TEST_P(Jason_HandlerNoEntriesTest, LeavesTheScreenWithoutButtons) {
+TEST_P(FeedRequestNoEntriesTest, LeavesTheScreenWithoutButtons) {
     FeedRequest::gameNames = {"kept"};
     answer(200, GetParam().body);
     startGame();
@@ -153,7 +153,7 @@ TEST_P(Jason_HandlerNoEntriesTest, LeavesTheScreenWithoutButtons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Replies, Jason_HandlerNoEntriesTest,
+    Replies, FeedRequestNoEntriesTest,
     ::testing::Values(
         NoEntries{"EmptyData", R"({"message":"Data fetched successfully","data":[]})", true},
         NoEntries{"SuccessWithoutData", R"({"message":"Data fetched successfully"})", true},
@@ -172,10 +172,10 @@ struct NetworkFailure {
     std::function<std::optional<std::string>(HttpsTestServer&)> setUp;  // the endpoint to use
 };
 
-class Jason_HandlerNetworkFailureTest : public FeedRequestTest,
-                                        public ::testing::WithParamInterface<NetworkFailure> {};
+class FeedRequestNetworkFailureTest : public FeedRequestTest,
+                                      public ::testing::WithParamInterface<NetworkFailure> {};
 
-TEST_P(Jason_HandlerNetworkFailureTest, LogsTheErrorAndGoesToTheStartScreen) {
+TEST_P(FeedRequestNetworkFailureTest, LogsTheErrorAndGoesToTheStartScreen) {
     std::optional<std::string> endpoint = GetParam().setUp(server);
     CurlWebService::Options o = serviceOptions();
     o.connectTimeout = 1s;
@@ -190,7 +190,7 @@ TEST_P(Jason_HandlerNetworkFailureTest, LogsTheErrorAndGoesToTheStartScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Failures, Jason_HandlerNetworkFailureTest,
+    Failures, FeedRequestNetworkFailureTest,
     ::testing::Values(
         NetworkFailure{"ConnectionRefused",
                        [](HttpsTestServer&) -> std::optional<std::string> {

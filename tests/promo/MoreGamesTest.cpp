@@ -211,9 +211,9 @@ TEST(MoreGamesOfflineTest, WithoutANetworkTheStartScreenFollowsAtOnce) {
 }
 
 // The shuffle on a screen of its own: a MoreGames panel whose container holds four children.
-class SuffleTest : public ::testing::Test {
+class MoreGamesShuffleTest : public ::testing::Test {
   protected:
-    SuffleTest() {
+    MoreGamesShuffleTest() {
         HeadlessOptions o;
         o.registerScreens = false;
         o.seed = 20240611;
@@ -237,13 +237,13 @@ class SuffleTest : public ::testing::Test {
     MoreGames* games = nullptr;
 };
 
-TEST_F(SuffleTest, FindsTheContainerAsTheFirstChildOfTheFirstChild) {
+TEST_F(MoreGamesShuffleTest, FindsTheContainerAsTheFirstChildOfTheFirstChild) {
     ASSERT_TRUE(games->container);
     EXPECT_EQ(games->container->name(), "Content");
     EXPECT_EQ(games->rateUsUrl, settings::kFeaturedUrl);
 }
 
-TEST_F(SuffleTest, EveryOrderIsReachedAndEquallyLikely) {
+TEST_F(MoreGamesShuffleTest, EveryOrderIsReachedAndEquallyLikely) {
     // 24 orders of four children, 1000 expected each: a standard deviation of about 31, so the
     // bounds of +-25 % lie eight deviations out and cannot fail by chance at this seed.
     constexpr int kOrders = 24, kExpected = 1000;

@@ -182,9 +182,9 @@ struct ShapeCase {
     Vec2 cell;
 };
 
-class GcontTest : public ::testing::TestWithParam<ShapeCase> {};
+class BoardGridShapeTest : public ::testing::TestWithParam<ShapeCase> {};
 
-TEST_P(GcontTest, ShapesTheGridForTheLevelType) {
+TEST_P(BoardGridShapeTest, ShapesTheGridForTheLevelType) {
     const ShapeCase& c = GetParam();
     HeadlessOptions o;
     o.registerScreens = false;
@@ -205,7 +205,7 @@ TEST_P(GcontTest, ShapesTheGridForTheLevelType) {
     EXPECT_EQ(grid->cellSize, c.cell);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, GcontTest,
+INSTANTIATE_TEST_SUITE_P(Types, BoardGridShapeTest,
                          ::testing::Values(ShapeCase{2, "20x20", 6, {95, 122}},
                                            ShapeCase{4, "6x6", 6, {95, 122}},
                                            ShapeCase{4, "15x15", 15, {38, 49}},

@@ -18,7 +18,7 @@ std::string wallpaper(int n) {
     return "wallpaper16_" + std::to_string(n);
 }
 
-TEST(GalleryToggle, SwitchingOneOnShowsItAndStoresItAsTheChoice) {
+TEST(GalleryTogglesTest, SwitchingOneOnShowsItAndStoresItAsTheChoice) {
     HeadlessApp app;
     app.load(kShop);
     shop_test::unlockGallery(app, 5);
@@ -41,7 +41,7 @@ TEST(GalleryToggle, SwitchingOneOnShowsItAndStoresItAsTheChoice) {
     EXPECT_EQ(pictureOf(app, thumb(16) + " mark"), art::checkMark()->name);
 }
 
-TEST(GalleryToggle, AFreshShopStoresNoChoiceOfTheSixteen) {
+TEST(GalleryTogglesTest, AFreshShopStoresNoChoiceOfTheSixteen) {
     HeadlessApp app;
     app.load(kShop);
     app.step(5);
@@ -141,7 +141,7 @@ std::vector<std::string> viewerLines(const CapturingLog& log) {
     return out;
 }
 
-TEST(PictureViewer, ShowsTheStoredWallpaperOnceAndLogsTheOthers) {
+TEST(GalleryWallpaperViewerTest, ShowsTheStoredWallpaperOnceAndLogsTheOthers) {
     HeadlessApp app;
     app.prefs().setInt("imgKey", 3);
     app.load(kShop);
@@ -153,7 +153,7 @@ TEST(PictureViewer, ShowsTheStoredWallpaperOnceAndLogsTheOthers) {
     EXPECT_EQ(viewerLines(app.log()).size(), 15u);
 }
 
-TEST(PictureViewer, WithNothingStoredLogsAllSixteenAndKeepsTheLayoutPicture) {
+TEST(GalleryWallpaperViewerTest, WithNothingStoredLogsAllSixteenAndKeepsTheLayoutPicture) {
     HeadlessApp app;
     app.load(kShop);
     EXPECT_EQ(viewerLines(app.log()), notSelectedLines(0));

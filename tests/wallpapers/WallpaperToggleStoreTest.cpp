@@ -45,9 +45,9 @@ struct OnCase {
     }
 };
 
-class ToggleHandlerChoice : public ::testing::TestWithParam<OnCase> {};
+class WallpaperToggleRecorderChoiceTest : public ::testing::TestWithParam<OnCase> {};
 
-TEST_P(ToggleHandlerChoice, StoresTheLastToggleOnWith8To10AsOneChain) {
+TEST_P(WallpaperToggleRecorderChoiceTest, StoresTheLastToggleOnWith8To10AsOneChain) {
     Fixture f(GetParam().on);
     f.app.load(0);
     f.app.step(2);
@@ -58,14 +58,14 @@ TEST_P(ToggleHandlerChoice, StoresTheLastToggleOnWith8To10AsOneChain) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Toggles, ToggleHandlerChoice,
+INSTANTIATE_TEST_SUITE_P(Toggles, WallpaperToggleRecorderChoiceTest,
                          ::testing::Values(OnCase{{}, 0}, OnCase{{1}, 1}, OnCase{{20}, 20},
                                            OnCase{{3, 5}, 5}, OnCase{{9, 10}, 9},
                                            OnCase{{8, 9, 10}, 8}, OnCase{{10}, 10},
                                            OnCase{{8, 12}, 12}, OnCase{{10, 7}, 10},
                                            OnCase{{2, 20}, 20}));
 
-TEST(ToggleHandler, KeepsTheStoredValueWhileNoToggleIsOn) {
+TEST(WallpaperToggleRecorderTest, KeepsTheStoredValueWhileNoToggleIsOn) {
     Fixture f({4});
     f.app.load(0);
     f.toggle(4)->setIsOn(false);
@@ -74,7 +74,7 @@ TEST(ToggleHandler, KeepsTheStoredValueWhileNoToggleIsOn) {
     EXPECT_EQ(f.app.prefs().getInt("toggleOn", 0), 17);
 }
 
-TEST(ToggleSaver, RestoresBeforeTheFirstFrameWithoutSwitchingTheLayoutsToggleOff) {
+TEST(WallpaperToggleRestorerTest, RestoresBeforeTheFirstFrameWithoutSwitchingTheLayoutsToggleOff) {
     Fixture f({12});
     f.app.prefs().setInt("toggleOn", 5);
     f.app.load(0);  // runs the first frame: the restore comes before its per-frame calls
@@ -83,7 +83,7 @@ TEST(ToggleSaver, RestoresBeforeTheFirstFrameWithoutSwitchingTheLayoutsToggleOff
     EXPECT_EQ(f.app.prefs().getInt("toggleOn", 0), 12);
 }
 
-TEST(ToggleSaver, AStoredNumberOutsideTheSetTurnsNothingOn) {
+TEST(WallpaperToggleRestorerTest, AStoredNumberOutsideTheSetTurnsNothingOn) {
     for (int stored : {0, 21, -1}) {
         Fixture f;
         f.app.prefs().setInt("toggleOn", stored);
