@@ -63,7 +63,7 @@ target_link_libraries(cin_scenes PUBLIC cin_game cin_assets)
 # The services that have a meaning in a page: the store, the game's own advert, review and share
 # panels. libcurl, the desktop opener, the network interfaces and the library loader do not.
 foreach(f AddressBreaks AddressNotice AdvertPanel DesktopAdService DialogParts MailDraft
-          ReviewDialog ReviewPanel ReviewPolicy SharePanel ShareSheet SqlitePreferenceStore WebReplyChecks)
+          ReviewDialog ReviewPanel ReviewPolicy SharePanel ShareSheet SqlitePreferenceStore StoreNotice WebReplyChecks)
   list(APPEND SERVICES_SRC ${SRC}/services/${f}.cpp)
 endforeach()
 add_library(cin_services STATIC ${SERVICES_SRC})

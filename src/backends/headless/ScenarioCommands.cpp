@@ -198,7 +198,10 @@ void ScenarioCommands::printShared() {
     RecordingShare* shares = target_.recordedShares();
     if (!shares) return;
     for (const ShareContent& c : shares->shared())
-        out_ << nlohmann::json{{"subject", c.subject}, {"text", c.text}}.dump() << '\n';
+        // A share can quote stored text that is not UTF-8: it is printed with U+FFFD, never thrown.
+        out_ << nlohmann::json{{"subject", c.subject}, {"text", c.text}}.dump(
+                    -1, ' ', false, nlohmann::json::error_handler_t::replace)
+             << '\n';
 }
 
 void ScenarioCommands::printRects(const std::string& name) {

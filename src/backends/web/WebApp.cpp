@@ -21,6 +21,7 @@
 #include "services/DesktopAdService.h"
 #include "services/ReviewDialog.h"
 #include "services/SqlitePreferenceStore.h"
+#include "services/StoreNotice.h"
 
 namespace cin {
 
@@ -129,9 +130,11 @@ std::unique_ptr<WebApp> WebApp::create(const WebOptions& options, std::string& e
     const uint64_t seed = options.seed != 0 ? options.seed : uint64_t(emscripten_random() * 4e9);
     app->world_ = std::make_unique<World>(std::move(s), seed);
     World* world = app->world_.get();
-    app->world_->replaceOs(
-        std::make_unique<BrowserOpener>(pageLog(), [world](int status) { world->requestQuit(status); }));
+    app->world_->replaceOs(std::make_unique<BrowserOpener>(
+        pageLog(), [world](int status) { world->requestQuit(status); }));
     registerScreens(*app->world_);
+    // A change the page's store cannot keep is told to the player, as in the window.
+    StoreNotice::showLosses(*app->world_);
     app->followCanvasSize();
     running = app.get();
     catchBrowserBack();
@@ -175,7 +178,8 @@ void WebApp::followCanvasSize() {
 
 void WebApp::toggleFullScreen() {
     EmscriptenFullscreenChangeEvent state{};
-    if (emscripten_get_fullscreen_status(&state) == EMSCRIPTEN_RESULT_SUCCESS && state.isFullscreen) {
+    if (emscripten_get_fullscreen_status(&state) == EMSCRIPTEN_RESULT_SUCCESS &&
+        state.isFullscreen) {
         emscripten_exit_fullscreen();
         return;
     }
@@ -187,8 +191,8 @@ void WebApp::toggleFullScreen() {
 }
 
 bool WebApp::handle(const SDL_Event& e) {
-    const bool gesture = e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN ||
-                         e.type == SDL_KEYDOWN;
+    const bool gesture =
+        e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN || e.type == SDL_KEYDOWN;
     // Browsers let a page make sound only after the player has touched it.
     if (gesture && !soundStarted_) {
         soundStarted_ = true;
