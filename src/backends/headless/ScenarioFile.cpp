@@ -47,9 +47,13 @@ bool readScenarioFile(const std::string& path, std::string& text, std::string& e
         in.fd = STDIN_FILENO;
         in.owned = false;
     } else {
-        // O_NONBLOCK: opening a device such as a serial line could otherwise wait; a FIFO is
-        // opened again below, waiting for its writer as any reader of it does.
-        in.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        // A FIFO is opened waiting for its writer, as any reader of it does: a reader that did
+        // not wait could see a writer come and go before it started reading and then wait for
+        // another. Anything else is opened without waiting (a device such as a serial line
+        // could wait for ever); what it turns out to be is checked once it is open.
+        struct stat named {};
+        const bool fifo = ::stat(path.c_str(), &named) == 0 && S_ISFIFO(named.st_mode);
+        in.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (fifo ? 0 : O_NONBLOCK));
     }
     if (in.fd < 0) return failed(std::string(" (") + std::strerror(errno) + ")");
     struct stat st {};
@@ -58,17 +62,6 @@ bool readScenarioFile(const std::string& path, std::string& text, std::string& e
     const std::string tooLarge = ": it is larger than " + std::to_string(kMaxScenarioBytes) +
                                  " bytes, the most a scenario may hold";
     if (S_ISREG(st.st_mode) && uintmax_t(st.st_size) > kMaxScenarioBytes) return failed(tooLarge);
-    if (!fromStandardInput && S_ISFIFO(st.st_mode)) {
-        // Read before its writer has come, a FIFO opened without waiting would end at once; so
-        // it is opened again, waiting for the writer, while the first reader keeps a writer
-        // that is already there from losing its reader.
-        ReadEnd waiting;
-        waiting.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (waiting.fd < 0) return failed(std::string(" (") + std::strerror(errno) + ")");
-        if (fstat(waiting.fd, &st) != 0 || !S_ISFIFO(st.st_mode))
-            return failed(": it changed while it was opened");
-        std::swap(in.fd, waiting.fd);
-    }
     text.clear();
     char buffer[65536];
     for (;;) {
