@@ -22,7 +22,6 @@
 #include "platform/ui.h"
 
 class AdManager;
-class ClearLinesConfirm;
 class ConfirmPopup;
 class EffectPlayer;
 class LineDrawer;
@@ -43,11 +42,11 @@ class GameManager : public cin::Behaviour {
     cin::ObjectRef wonPopup;
     cin::ObjectRef rateUsPopup;
     cin::Ref<LineDrawer> lineDrawer;
-    cin::Ref<EffectPlayer> effects;            // the screen's sound effects
-    cin::Ref<ReviewPrompt> reviewPrompt;       // counts completed levels for the review request
-    cin::Ref<AdManager> adverts;               // shows the rewarded advert that pays for a hint
-    cin::Ref<ClearLinesConfirm> clearConfirm;  // asks before found lines are cleared
-    cin::Ref<ConfirmPopup> newBoardConfirm;    // asks before a board with finds is left
+    cin::Ref<EffectPlayer> effects;          // the screen's sound effects
+    cin::Ref<ReviewPrompt> reviewPrompt;     // counts completed levels for the review request
+    cin::Ref<AdManager> adverts;             // shows the rewarded advert that pays for a hint
+    cin::Ref<ConfirmPopup> clearConfirm;     // asks before found lines are cleared
+    cin::Ref<ConfirmPopup> newBoardConfirm;  // asks before a board with finds is left
 
     // True while a hint advert has been asked for and its reward not yet delivered. Class-wide
     // because the request outlives nothing but the screen: a reward that arrives for a hint

@@ -13,7 +13,6 @@
 #include "platform/scene.h"
 #include "platform/settings_override.h"
 #include "puzzle/BoardColors.h"
-#include "puzzle/ClearLinesConfirm.h"
 #include "puzzle/FoundMark.h"
 #include "puzzle/GameManager.h"
 #include "puzzle/LineDrawer.h"
@@ -132,7 +131,7 @@ void GameManager::askForNewBoard() {
 }
 
 void GameManager::askToClearLines() {
-    ClearLinesConfirm* confirm = clearConfirm.get();
+    ConfirmPopup* confirm = clearConfirm.get();
     if (confirm && !board_.lines.empty() && model::store::confirmClear(game_store::preferences())) {
         confirm->ask();
         return;

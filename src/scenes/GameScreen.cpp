@@ -5,13 +5,13 @@
 #include <string>
 
 #include "assets/Art.h"
+#include "menus/ConfirmPopup.h"
 #include "menus/KeyboardFocus.h"
 #include "platform/build.h"
 #include "platform/lines.h"
 #include "platform/settings_override.h"
 #include "puzzle/BoardCodeLabel.h"
 #include "puzzle/BoardGridShape.h"
-#include "puzzle/ClearLinesConfirm.h"
 #include "puzzle/GameManager.h"
 #include "puzzle/LineDrawer.h"
 #include "puzzle/LineKeeper.h"
@@ -307,9 +307,11 @@ void buildGameScreen(World& w) {
     // "Clear lines" asks before it takes the found lines away; Keep comes first in the
     // keyboard's reading order.
     Object* clearPanel = nullptr;
-    Object* clearPopup = popup(ClearLinesConfirm::kPopupName, popups, {560, 400}, clearPanel);
-    auto* clearConfirm = ClearLinesConfirm::addTo(clearPopup, gm);
-    Ref<ClearLinesConfirm> clearRef = clearConfirm;
+    Object* clearPopup = popup("ClearLinesPopup", popups, {560, 400}, clearPanel);
+    auto* clearConfirm = ConfirmPopup::addTo(clearPopup, [gmRef] {
+        if (gmRef) gmRef->clearAllLines();
+    });
+    Ref<ConfirmPopup> clearRef = clearConfirm;
     textLine("ClearLinesTitle", clearPanel, "Clear every line?", 46, colors::textDark, {500, 64},
              {0, 110});
     textLine("ClearLinesNote", clearPanel, "Found numbers stay found.", 28, colors::textMuted,

@@ -4,7 +4,6 @@
 
 #include "menus/KeyboardFocus.h"
 #include "puzzle/BoardFixture.h"
-#include "puzzle/ClearLinesConfirm.h"
 
 namespace cin::testing {
 namespace {
@@ -20,7 +19,7 @@ class ClearLinesTest : public BoardFixture {
         find(1);
         ASSERT_EQ(linesOnBoard(), 2u);
     }
-    bool asking() { return app->find(ClearLinesConfirm::kPopupName)->activeInHierarchy(); }
+    bool asking() { return app->find("ClearLinesPopup")->activeInHierarchy(); }
     // The lines as the player sees them, and as the board keeps them.
     void expectLines(size_t n) {
         EXPECT_EQ(linesOnBoard(), n);
