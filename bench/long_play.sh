@@ -7,8 +7,9 @@
 #   MINUTES=2 bench/long_play.sh              (a quick run; the default is 30)
 #   SEED=5 SAMPLE=10 WARMUP=120 bench/long_play.sh
 #
-# The memory counts as flat when the median of the last quarter of the samples after the warm-up
-# is at most max(2 MB, 3 %) above the median of the first quarter. The frame times come from
+# The memory counts as flat when the drift of the samples after the warm-up (the first quarter,
+# at most 4 minutes) is at most 1 MB per 10 minutes: the window's size, which the run keeps
+# changing, moves single samples by several MB either way, while a leak drifts. The frame times come from
 # the game's own CINDRALO_TIMING=1 lines ("frame times: ... longest ... outside a resize ...").
 # Needs xvfb-run and xdotool (apt-get install xvfb xdotool xauth).
 set -euo pipefail
@@ -102,27 +103,24 @@ chmod +x "$work/inner.sh"
 
 xvfb-run -a -s "-screen 0 1920x1440x24" "$work/inner.sh" "$bin" "$work" "$minutes"
 
-warmup=${WARMUP:-$(( minutes * 60 / 5 < 120 ? minutes * 60 / 5 : 120 ))}
+warmup=${WARMUP:-$(( minutes * 60 / 4 < 240 ? minutes * 60 / 4 : 240 ))}
 echo "long play: $minutes min, seed ${SEED:-5}, $(cat "$work/restarts.txt") restarts of a game that ended"
 echo "resident memory (MB) every ${SAMPLE:-10} s, after a warm-up of $warmup s:"
 awk -v w="$warmup" '$1 >= w {printf "%s:%.1f ", $1, $2 / 1024} END {print ""}' "$work/rss.txt"
-awk -v w="$warmup" '
-  $1 >= w {v[n++] = $2 / 1024}
-  function median(a, from, to,   m, i, j, t, b) {
-    m = 0
-    for (i = from; i < to; i++) b[m++] = a[i]
-    for (i = 0; i < m; i++) for (j = i + 1; j < m; j++) if (b[j] < b[i]) {t = b[i]; b[i] = b[j]; b[j] = t}
-    return m % 2 ? b[(m - 1) / 2] : (b[m / 2 - 1] + b[m / 2]) / 2
-  }
-  END {
-    if (n < 4) { print "too few samples after the warm-up"; exit }
-    q = int(n / 4)
-    first = median(v, 0, q); last = median(v, n - q, n)
-    max = v[0]; for (i = 1; i < n; i++) if (v[i] > max) max = v[i]
-    allowed = first * 0.03 > 2 ? first * 0.03 : 2
-    printf "first quarter median %.1f MB, last quarter median %.1f MB, highest %.1f MB: %s\n",
-      first, last, max, (last - first <= allowed) ? "flat" : "GROWING"
-  }' "$work/rss.txt"
+# The drift is the median of the slopes between every two samples (Theil-Sen), which a lone
+# sample taken in a full-screen window, or just after memory was handed back, does not move.
+kept=$(awk -v w="$warmup" '$1 >= w && $2 > 0' "$work/rss.txt")
+if [ "$(printf '%s\n' "$kept" | grep -c .)" -lt 4 ]; then
+  echo "too few samples after the warm-up"
+else
+  drift=$(printf '%s\n' "$kept" | awk '{t[NR] = $1 / 600; v[NR] = $2 / 1024}
+    END {for (i = 1; i <= NR; i++) for (j = i + 1; j <= NR; j++) print (v[j] - v[i]) / (t[j] - t[i])}' |
+    sort -g | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}')
+  printf '%s\n' "$kept" | awk -v d="$drift" '
+    {v = $2 / 1024; s += v; if (NR == 1 || v < lo) lo = v; if (v > hi) hi = v}
+    END {printf "after the warm-up: %.1f to %.1f MB, mean %.1f MB, drift %+.2f MB per 10 min: %s\n",
+         lo, hi, s / NR, d, (d <= 1.0) ? "flat" : "GROWING"}'
+fi
 grep -h "frame times:" "$work/err.txt" | awk '
   {for (i = 1; i <= NF; i++) { if ($i == "longest") all = $(i + 1); if ($(i + 1) == "ms" && $(i + 2) == "outside") steady = $i }
    if (all > maxAll) maxAll = all; if (steady > maxSteady) maxSteady = steady; n++}
