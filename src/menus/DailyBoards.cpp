@@ -4,6 +4,7 @@
 #include "model/StoreMapping.h"
 #include "platform/calendar.h"
 #include "platform/log.h"
+#include "platform/log_excerpt.h"
 #include "platform/scene.h"
 #include "state/GameStore.h"
 
@@ -34,7 +35,8 @@ void DailyBoards::show() {
     const model::DailyCompletions done =
         model::store::readDailyCompletions(game_store::preferences(), why);
     if (!why.empty())
-        cin::log::write("DailyBoards: the stored daily boards are unreadable (" + why + ")");
+        cin::log::write("DailyBoards: the stored daily boards are unreadable (" +
+                        cin::log::excerpt(why) + ")");
     const std::vector<model::DailyArchiveEntry> archive =
         model::dailyArchive(today_, levelType_, done);
     const model::LevelSpec spec = model::levelSpec(levelType_, model::kLastPracticeLevel + 1);

@@ -8,6 +8,7 @@
 #include "platform/calendar.h"
 #include "platform/clipboard.h"
 #include "platform/log.h"
+#include "platform/log_excerpt.h"
 #include "platform/share.h"
 #include "puzzle/GameManager.h"
 #include "puzzle/WorldRandomDraw.h"
@@ -19,11 +20,13 @@ std::optional<model::Board> GameManager::takeChosenBoard(const model::Progress& 
     model::KeyValueStore& store = game_store::preferences();
     std::string why;
     std::optional<model::store::NextBoard> next = model::store::takeNextBoard(store, why);
-    if (!why.empty()) cin::log::write("GameManager: ignored the board chosen (" + why + ")");
+    if (!why.empty())
+        cin::log::write("GameManager: ignored the board chosen (" + cin::log::excerpt(why) + ")");
     if (!next) return std::nullopt;
     if (next->code.levelType != progress.levelType) {
-        cin::log::write("GameManager: ignored the board chosen (it is a " + next->code.levelType +
-                        " board, and " + progress.levelType + " is played)");
+        cin::log::write("GameManager: ignored the board chosen (it is a " +
+                        cin::log::excerpt(next->code.levelType) + " board, and " +
+                        progress.levelType + " is played)");
         return std::nullopt;
     }
     model::Board b = model::boardFromCode(next->code, progress.practiseLevels);
@@ -51,8 +54,8 @@ void GameManager::markDailyCompleted() {
     model::store::completeDailyBoard(game_store::preferences(), *board_.dailyDay, board_.levelType,
                                      cin::calendar::today(), why);
     if (!why.empty())
-        cin::log::write("GameManager: the stored daily boards were unreadable (" + why +
-                        "); this board starts a new record");
+        cin::log::write("GameManager: the stored daily boards were unreadable (" +
+                        cin::log::excerpt(why) + "); this board starts a new record");
 }
 
 std::string GameManager::resultText() const {

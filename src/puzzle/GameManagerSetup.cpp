@@ -5,6 +5,7 @@
 
 #include "model/StoreMapping.h"
 #include "platform/log.h"
+#include "platform/log_excerpt.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "puzzle/BoardColors.h"
@@ -43,8 +44,8 @@ void GameManager::onStart() {
         stored = model::store::readBoardInProgress(store, progress.levelType,
                                                    progress.practiseLevels, why);
         if (!why.empty())
-            cin::log::write("GameManager: ignored the stored board in progress (" + why +
-                            "); a new board takes its place");
+            cin::log::write("GameManager: ignored the stored board in progress (" +
+                            cin::log::excerpt(why) + "); a new board takes its place");
     }
     std::optional<model::Board> chosen;
     if (keeper_) chosen = takeChosenBoard(progress);

@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "engine/MemoryPreferenceStore.h"
+#include "platform/log_excerpt.h"
 
 namespace cin {
 namespace {
@@ -531,11 +532,11 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::open(const std::string& pat
         if (!nameTaken(where) || !readOnlyValues(where, read))
             return memoryOnly("cannot use " + where + " (" + why + ")");
         for (const auto& row : read.skippedRows) {
-            std::string skipped = "Preferences: ignored the stored row " + row;
-            skipped += " in " + where;
+            std::string skipped = "Preferences: ignored the stored row " + log::excerpt(row);
+            skipped += " in " + log::excerpt(where);
             log.write(skipped);
         }
-        std::string line = "Preferences: cannot write " + where;
+        std::string line = "Preferences: cannot write " + log::excerpt(where);
         line += " (";
         line += why;
         line += "); playing from its saved values, and changes are kept only until the game ends";
@@ -562,11 +563,11 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::open(const std::string& pat
     if (struct stat shmStat{}; lstat(shm.c_str(), &shmStat) == 0 && !S_ISREG(shmStat.st_mode)) {
         const std::string aside = shm + ".damaged-" + std::to_string(std::time(nullptr));
         if (renameNoReplace(shm, aside) == 0)
-            log.warn("Preferences: " + shm + " is not a regular file; kept it as " + aside +
-                     " and opened the store without it");
+            log.warn("Preferences: " + log::excerpt(shm) + " is not a regular file; kept it as " +
+                     log::excerpt(aside) + " and opened the store without it");
         else
-            log.warn("Preferences: " + shm + " is not a regular file and cannot be moved (" +
-                     errnoText(errno) + ")");
+            log.warn("Preferences: " + log::excerpt(shm) +
+                     " is not a regular file and cannot be moved (" + errnoText(errno) + ")");
     }
 
     // SQLite would discard a damaged log without a word; it is kept aside, and said so,
@@ -859,7 +860,7 @@ void SqlitePreferenceStore::persist(const std::string& key) {
     // The game goes on with the value in memory; later changes, save() and closing the store
     // try again.
     markUnkept(key);
-    noteLoss("\"" + key + "\"", sqlite3_errmsg(db_));
+    noteLoss("\"" + log::excerpt(key) + "\"", sqlite3_errmsg(db_));
 }
 
 void SqlitePreferenceStore::noteLoss(const std::string& what, const std::string& why) {
