@@ -77,7 +77,13 @@ TEST_F(IconMemoryTest, FeedOfLargeIconsInAFreshProcess) {
         << shown() << " of " << affordable << " icons arrived";
     const long growth = peakKb() - before;
 
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer keeps freed memory in quarantine and shadows every byte: its peak
+    // says nothing of the game's. The budget and the fitted sizes below still hold.
+    static_cast<void>(kPeakGrowthKb);
+#else
     EXPECT_LT(growth, kPeakGrowthKb) << "peak memory grew by " << growth / 1024 << " MB";
+#endif
     EXPECT_LE(screen->iconBytesTaken(), MoreGames::kIconBudgetBytes);
     for (const std::string& name : buttonNames()) {
         const Picture& p = app->find(name)->child(0)->get<Image>()->picture;
