@@ -34,7 +34,8 @@ class PreferenceStore {
     virtual void commitBatch() {}
     // `tell` hears, once, the reason for the player when a change first cannot be kept.
     using LossListener = std::function<void(const std::string& reason)>;
-    virtual void onLoss(LossListener tell) { (void)tell; }
+    // By value: a store that tells keeps the listener (a store that never loses has none).
+    virtual void onLoss(LossListener /*tell*/) {}  // NOLINT(performance-unnecessary-value-param)
     // How many changed keys storage does not hold (after a failed final save: lost).
     virtual size_t unkeptChanges() const { return 0; }
 };

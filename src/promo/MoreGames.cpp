@@ -107,7 +107,8 @@ void MoreGames::askForIcons() {
     if (iconsOnTheirWay_ > 0 || waitingIcons_.empty()) return;
     cin::log::write("MoreGames: " + std::to_string(waitingIcons_.size()) + " of " +
                     std::to_string(iconsInFeed_) + " icons keep the template picture: the " +
-                    std::to_string(kIconBudgetBytes / (1024 * 1024)) + " MB for icons is taken");
+                    std::to_string(kIconBudgetBytes / (size_t{1024} * 1024)) +
+                    " MB for icons is taken");
     waitingIcons_.clear();
 }
 
