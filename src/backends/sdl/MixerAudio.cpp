@@ -33,6 +33,10 @@ MixerAudio::MixerAudio(LogSink& log) : log_(log) {
     reportRepeatedAlsaMessages();
     if (!opened) {
         log_.write(std::string("no audio device: ") + Mix_GetError() + "; the game runs silently");
+        // Kept running, the audio subsystem's device-watching thread would wake the game ten
+        // times a second for as long as it runs silently.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioInit_ = false;
         return;
     }
     int channels = 0;
