@@ -39,9 +39,10 @@ void DailyBoards::show() {
                         cin::log::excerpt(why) + ")");
     const std::vector<model::DailyArchiveEntry> archive =
         model::dailyArchive(today_, levelType_, done);
-    const model::LevelSpec spec = model::levelSpec(levelType_, model::kLastPracticeLevel + 1);
+    const model::LevelRules rules = model::levelRules(levelType_, model::kLastPracticeLevel + 1);
     if (cin::Text* t = title.get())
-        t->text = "Daily boards · " + std::to_string(spec.side) + " × " + std::to_string(spec.side);
+        t->text =
+            "Daily boards · " + std::to_string(rules.side) + " × " + std::to_string(rules.side);
     for (size_t i = 0; i < archive.size() && i < dayTexts.size(); ++i) {
         // "01-02": the month and the day, the year only where the board is opened.
         if (cin::Text* t = dayTexts[i].get())

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "model/LevelSpec.h"
+#include "model/LevelRules.h"
 #include "platform/behaviour.h"
 #include "platform/ref.h"
 #include "platform/ui.h"

@@ -1,5 +1,5 @@
 // The board in play as a plain value: what it was made for, its digits, its hidden numbers with
-// what has been found, the lines finds left and the time played; made from a level spec and
+// what has been found, the lines finds left and the time played; made from its level's rules and
 // random draws, played by selections from one tile to another, and kept as JSON between screens.
 #pragma once
 
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/LevelSpec.h"
+#include "model/LevelRules.h"
 #include "model/RandomDraw.h"
 #include "model/Selection.h"
 
@@ -60,7 +60,7 @@ struct Board {
     // Draws of one hidden number's run before the last one drawn is kept as it is.
     static constexpr int32_t kMostDrawsPerNumber = 64;
     // A new board for `levelType` at practice progress `practiseLevel`: every tile filled by the
-    // spec's digit rule, then the spec's count of random straight runs read off the tiles. With
+    // level's digit rule, then the level's count of random straight runs read off the tiles. With
     // `distinctNumbers` a run whose digits are listed already is drawn again (at most
     // kMostDrawsPerNumber draws in all), so each listed number is there once; without it every
     // number takes its first draw, and two may read alike.

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "model/Board.h"
-#include "model/LevelSpec.h"
+#include "model/LevelRules.h"
 #include "model/RandomDraw.h"
 
 namespace model {

@@ -164,8 +164,8 @@ std::optional<Board> Board::fromJson(std::string_view text, std::string& why) {
 }
 
 std::string Board::fault() const {
-    const LevelSpec spec = levelSpec(levelType, practiseLevel);
-    const int32_t expectedSide = spec.side;
+    const LevelRules rules = levelRules(levelType, practiseLevel);
+    const int32_t expectedSide = rules.side;
     if (side != expectedSide)
         return "its side is " + std::to_string(side) + " where the level gives " +
                std::to_string(expectedSide);
@@ -174,8 +174,8 @@ std::string Board::fault() const {
                std::to_string(side * side) + " tiles";
     for (const char c : digits)
         if (c < '0' || c > '9') return "a tile holds something other than a digit";
-    const size_t expectedCount = size_t(spec.numberCount);
-    const int32_t length = spec.runLength;
+    const size_t expectedCount = size_t(rules.numberCount);
+    const int32_t length = rules.runLength;
     if (numbers.size() != expectedCount)
         return "it hides " + std::to_string(numbers.size()) + " numbers instead of " +
                std::to_string(expectedCount);

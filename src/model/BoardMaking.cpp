@@ -152,26 +152,26 @@ bool listedBefore(const std::vector<HiddenNumber>& listed, const std::string& di
 
 Board Board::make(const std::string& levelType, int32_t practiseLevel, RandomDraw& draw,
                   bool distinctNumbers) {
-    const LevelSpec spec = levelSpec(levelType, practiseLevel);
+    const LevelRules rules = levelRules(levelType, practiseLevel);
     Board b;
     b.levelType = levelType;
     b.practiseLevel = practiseLevel;
-    b.side = spec.side;
+    b.side = rules.side;
     const int32_t n = b.tileCount();
     b.digits.resize(size_t(n));
     int32_t last = 0;
     for (int32_t i = 0; i < n; ++i) {
-        last = drawDigit(spec.digitRule, i, n, last, draw);
+        last = drawDigit(rules.digitRule, i, n, last, draw);
         b.digits[size_t(i)] = char('0' + last);
     }
-    b.numbers.reserve(size_t(spec.numberCount));
-    for (int32_t k = 0; k < spec.numberCount; ++k) {
-        HiddenNumber h = drawRun(b, spec.runLength, draw);
+    b.numbers.reserve(size_t(rules.numberCount));
+    for (int32_t k = 0; k < rules.numberCount; ++k) {
+        HiddenNumber h = drawRun(b, rules.runLength, draw);
         // A board whose digits cannot give another number keeps the run drawn last.
         for (int32_t draws = 1;
              distinctNumbers && draws < kMostDrawsPerNumber && listedBefore(b.numbers, h.digits);
              ++draws)
-            h = drawRun(b, spec.runLength, draw);
+            h = drawRun(b, rules.runLength, draw);
         b.numbers.push_back(std::move(h));
     }
     return b;

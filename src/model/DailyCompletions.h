@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/LevelSpec.h"
+#include "model/LevelRules.h"
 
 namespace model {
 

@@ -12,7 +12,7 @@ std::string boardSlot(std::string_view levelType, int32_t practiseLevels) {
 bool takesUp(const Board& b, std::string_view levelType, int32_t practiseLevels) {
     if (isPractice(practiseLevels))
         return b.practiseLevel == practiseLevels &&
-               levelSpec(b.levelType, b.practiseLevel) == levelSpec(levelType, practiseLevels);
+               levelRules(b.levelType, b.practiseLevel) == levelRules(levelType, practiseLevels);
     return !isPractice(b.practiseLevel) && b.levelType == levelType;
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/LevelSpec.h"
+#include "model/LevelRules.h"
 
 namespace model {
 
@@ -27,7 +27,7 @@ struct Progress {
 
     bool operator==(const Progress&) const = default;
 
-    LevelSpec spec() const { return levelSpec(levelType, practiseLevels); }
+    LevelRules rules() const { return levelRules(levelType, practiseLevels); }
     bool practice() const { return isPractice(practiseLevels); }
     // The level shown on the game screen: one more than the boards completed of the type.
     int32_t levelShown() const { return boardsCompletedOfType + 1; }

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/LevelSpec.h"
+#include "model/LevelRules.h"
 
 namespace model {
 

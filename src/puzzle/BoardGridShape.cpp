@@ -13,7 +13,7 @@ void BoardGridShape::SetGridf() {
     cin::GridLayout* grid = gl.get();
     if (!grid) return;
     const std::optional<model::GridShape> shape =
-        model::store::readProgress(game_store::preferences()).spec().gridShape;
+        model::store::readProgress(game_store::preferences()).rules().gridShape;
     if (!shape) return;
     grid->constraintCount = shape->columns;
     grid->childAlignment = cin::Alignment::MiddleCenter;

@@ -10,7 +10,7 @@
 
 #include "model/Board.h"
 #include "model/FindHistory.h"
-#include "model/LevelSpec.h"
+#include "model/LevelRules.h"
 #include "model/Progress.h"
 #include "platform/audio.h"
 #include "platform/behaviour.h"
@@ -120,8 +120,8 @@ class GameManager : public cin::Behaviour {
 
     // The board in play and the figures of its level.
     const model::Board& board() const { return board_; }
-    const model::LevelSpec& spec() const { return spec_; }
-    int32_t side() const { return spec_.side; }
+    const model::LevelRules& rules() const { return rules_; }
+    int32_t side() const { return rules_.side; }
     // The tile with index `i` on this board, or nullptr.
     cin::Object* tileAt(int32_t i) const;
     // The text of list label `k`, or nullptr.
@@ -170,7 +170,7 @@ class GameManager : public cin::Behaviour {
 
     model::Board board_;
     model::FindHistory history_;  // the finds on this board that can be taken back
-    model::LevelSpec spec_;
+    model::LevelRules rules_;
     int32_t selectionStart_ = 0;
     int32_t lastEntered_ = 0;
     bool awaitingFirstTap_ = true;

@@ -20,7 +20,7 @@ void GameManager::onCreate() {
     model::KeyValueStore& store = game_store::preferences();
     model::store::startPractice(store);
     const model::Progress progress = model::store::readProgress(store);
-    spec_ = progress.spec();
+    rules_ = progress.rules();
     if (!progress.practice()) return;
     if (cin::Object* box = numberPanel.get()) {
         box->rect.size = {630, 188};
@@ -35,7 +35,7 @@ void GameManager::onCreate() {
 void GameManager::onStart() {
     model::KeyValueStore& store = game_store::preferences();
     const model::Progress progress = model::store::readProgress(store);
-    spec_ = progress.spec();
+    rules_ = progress.rules();
     // Only the screen's single controller takes up a stored board (a second one removes itself).
     keeper_ = !current;
     std::optional<model::Board> stored;
@@ -61,7 +61,7 @@ void GameManager::onStart() {
         board_ = chosen ? std::move(*chosen) : makeNewBoard(progress);
     // A board taken up can take back the finds whose lines it kept.
     history_ = model::FindHistory::ofBoard(board_);
-    if (LineDrawer* drawer = lineDrawer.get()) drawer->lineWidth = spec_.lineWidth;
+    if (LineDrawer* drawer = lineDrawer.get()) drawer->lineWidth = rules_.lineWidth;
     buildBoard();
     buildNumberList();
     if (cin::Object* popup = wonPopup.get()) popup->setActive(false);
@@ -86,11 +86,11 @@ void GameManager::shapeGrids() {
     cin::Object* board = boardGrid.get();
     auto* grid = board ? board->get<cin::GridLayout>() : nullptr;
     if (!grid) return;
-    const auto cell = float(spec_.squareCell());
+    const auto cell = float(rules_.squareCell());
     grid->cellSize = {cell, cell};
     // The board must wrap after exactly `side` tiles whatever level type is stored.
     grid->constraint = cin::GridLayout::Constraint::FixedColumnCount;
-    grid->constraintCount = spec_.side;
+    grid->constraintCount = rules_.side;
 }
 
 void GameManager::buildBoard() {
@@ -117,7 +117,7 @@ void GameManager::buildBoard() {
 void GameManager::buildNumberList() {
     cin::Object* list = numberList.get();
     if (!list || !listLabelPrefab) return;
-    for (int32_t k = 0; k < spec_.numberCount; ++k) {
+    for (int32_t k = 0; k < rules_.numberCount; ++k) {
         cin::Object* label = cin::scene::instantiate(listLabelPrefab, list);
         label->rect.localScale = {1, 1, 1};
         label->setName("Text : " + std::to_string(k));

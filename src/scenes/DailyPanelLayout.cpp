@@ -6,7 +6,7 @@
 
 #include "menus/ClosesOnEscape.h"
 #include "menus/DailyBoards.h"
-#include "model/LevelSpec.h"
+#include "model/LevelRules.h"
 #include "platform/build.h"
 #include "scenes/EdgeAnchor.h"
 #include "scenes/MenuLook.h"

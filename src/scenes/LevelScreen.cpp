@@ -7,7 +7,7 @@
 #include "menus/LevelCounterLabels.h"
 #include "menus/LevelTypeButtons.h"
 #include "menus/Navigation.h"
-#include "model/LevelSpec.h"
+#include "model/LevelRules.h"
 #include "model/StoreMapping.h"
 #include "platform/build.h"
 #include "scenes/CodePanelLayout.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/Board.h"
-#include "model/LevelSpec.h"
+#include "model/LevelRules.h"
 
 namespace model {
 namespace {
@@ -21,16 +21,16 @@ using nlohmann::json;
 // tiles, reading their digits off a fixed pattern of digits.
 Board withRuns(const std::string& type, int32_t practiseLevel,
                const std::vector<std::pair<int32_t, int32_t>>& runs) {
-    const LevelSpec spec = levelSpec(type, practiseLevel);
+    const LevelRules rules = levelRules(type, practiseLevel);
     Board b;
     b.levelType = type;
     b.practiseLevel = practiseLevel;
-    b.side = spec.side;
+    b.side = rules.side;
     for (int32_t i = 0; i < b.tileCount(); ++i) b.digits += char('0' + (i * 5 + i / 8) % 9);
     for (const auto& [start, end] : runs) {
         HiddenNumber h{"", start, end};
-        const int32_t step = (end - start) / (spec.runLength - 1);
-        for (int32_t j = 0; j < spec.runLength; ++j)
+        const int32_t step = (end - start) / (rules.runLength - 1);
+        for (int32_t j = 0; j < rules.runLength; ++j)
             h.digits += b.digits[size_t(start) + size_t(j) * size_t(step)];
         b.numbers.push_back(h);
     }

@@ -44,7 +44,7 @@ TEST(ProgressTable, ThroughThePracticeBoardsIntoTheFirstRealBoard) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.board);
         EXPECT_EQ(p.practice(), r.practiceBefore);
-        EXPECT_EQ(p.spec().practice, r.practiceBefore);
+        EXPECT_EQ(p.rules().practice, r.practiceBefore);
         EXPECT_EQ(p.levelShown(), r.completedAfter);
         EXPECT_EQ(p.completeBoard(), r.set);
         p.countCompletedBoard();

@@ -157,9 +157,9 @@ TEST_P(LineWidthTest, SelectionLinesTakeTheBoardsWidthAndStayNarrowerThanATile) 
     auto lines = scene::findAllWithTag("Line");
     ASSERT_EQ(lines.size(), 1u);
     auto* line = lines[0]->get<LineRenderer>();
-    ASSERT_TRUE(gm().spec().lineWidth);
-    EXPECT_FLOAT_EQ(line->startWidth, *gm().spec().lineWidth);
-    EXPECT_FLOAT_EQ(line->endWidth, *gm().spec().lineWidth);
+    ASSERT_TRUE(gm().rules().lineWidth);
+    EXPECT_FLOAT_EQ(line->startWidth, *gm().rules().lineWidth);
+    EXPECT_FLOAT_EQ(line->endWidth, *gm().rules().lineWidth);
     const Vec3 a = app->find(tile(0))->worldPosition();
     const Vec3 b = app->find(tile(1))->worldPosition();
     const float pitch = std::hypot(b.x - a.x, b.y - a.y);
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Boards, LineWidthTest,
                                            WidthCase{4, "15x15"}, WidthCase{4, "20x20"}));
 
 // The grid shape on its own, one case of each kind (the figures of every level type are in
-// tests/model/LevelSpecTest.cpp): practice boards the largest, a size of its own, and a level type
+// tests/model/LevelRulesTest.cpp): practice boards the largest, a size of its own, and a level type
 // outside the table leaving the grid as the layout made it.
 struct ShapeCase {
     int practiceLevel;

@@ -1,5 +1,5 @@
 // The one table of board figures by level type, and what practice boards change in it.
-#include "model/LevelSpec.h"
+#include "model/LevelRules.h"
 
 namespace model {
 
@@ -19,25 +19,25 @@ int levelTypeIndex(std::string_view type) {
     return -1;
 }
 
-LevelSpec levelSpec(std::string_view levelType, int32_t practiseLevels) {
-    LevelSpec spec;
-    spec.practice = isPractice(practiseLevels);
-    if (spec.practice) {
-        spec.numberCount = 3;
-        spec.runLength = 5;
-        spec.digitRule = DigitRule::Practice;
+LevelRules levelRules(std::string_view levelType, int32_t practiseLevels) {
+    LevelRules rules;
+    rules.practice = isPractice(practiseLevels);
+    if (rules.practice) {
+        rules.numberCount = 3;
+        rules.runLength = 5;
+        rules.digitRule = DigitRule::Practice;
     }
     const int index = levelTypeIndex(levelType);
     if (index < 0) {
-        if (levelType == kPracticeShapeType) spec.gridShape = kPracticeGrid;
-        return spec;
+        if (levelType == kPracticeShapeType) rules.gridShape = kPracticeGrid;
+        return rules;
     }
     const LevelTypeRow& row = kLevelTable[size_t(index)];
-    spec.side = spec.practice ? kPracticeSide : row.side;
-    spec.lineWidth = spec.practice ? kPracticeLineWidth : row.lineWidth;
-    spec.gridShape = spec.practice ? kPracticeGrid : row.gridShape;
-    if (!spec.practice) spec.digitRule = row.digitRule;
-    return spec;
+    rules.side = rules.practice ? kPracticeSide : row.side;
+    rules.lineWidth = rules.practice ? kPracticeLineWidth : row.lineWidth;
+    rules.gridShape = rules.practice ? kPracticeGrid : row.gridShape;
+    if (!rules.practice) rules.digitRule = row.digitRule;
+    return rules;
 }
 
 }  // namespace model

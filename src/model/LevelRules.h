@@ -50,7 +50,7 @@ inline constexpr std::array<LevelTypeRow, 5> kLevelTable{{
 inline constexpr size_t kLevelTypeCount = kLevelTable.size();
 inline constexpr int32_t kPracticeSide = 6;
 
-struct LevelSpec {
+struct LevelRules {
     bool practice = false;
     int32_t side = 8;         // tiles per row and per column
     int32_t numberCount = 9;  // hidden numbers
@@ -61,11 +61,11 @@ struct LevelSpec {
     // The square cell the controller gives every tile: 600 / side - 2 whole units.
     int32_t squareCell() const { return 600 / side - 2; }
 
-    bool operator==(const LevelSpec&) const = default;
+    bool operator==(const LevelRules&) const = default;
 };
 
 // The board of `levelType` at practice progress `practiseLevels`. An unknown level type keeps
 // the default 8 by 8 board, draws no digits and leaves the line width and grid alone.
-LevelSpec levelSpec(std::string_view levelType, int32_t practiseLevels);
+LevelRules levelRules(std::string_view levelType, int32_t practiseLevels);
 
 }  // namespace model
