@@ -5,19 +5,19 @@
 #include "platform/input.h"
 #include "puzzle/GameManager.h"
 
-std::string BoardCodeLabel::shownCode() const {
-    const GameManager* gm = board.get();
-    if (!gm || !gm->board().code) return {};
-    return "Code " + *gm->board().code;
-}
-
 void BoardCodeLabel::onUpdate() {
     // C alone: Ctrl+C belongs to the desktop's own shortcuts.
     if (cin::input::keyDown(cin::Key::C) && !cin::input::modifiers().ctrl) copyCode();
     cin::Text* t = text.get();
     if (!t || confirming_) return;
     // The controller makes its board as the screen starts, so the text follows it.
-    if (std::string shown = shownCode(); t->text != shown) t->text = std::move(shown);
+    const GameManager* gm = board.get();
+    static const std::optional<std::string> kNone;
+    const std::optional<std::string>& code = gm ? gm->board().code : kNone;
+    if (shown_ && code == shownFor_) return;
+    shown_ = true;
+    shownFor_ = code;
+    t->text = code ? "Code " + *code : std::string();
 }
 
 void BoardCodeLabel::copyCode() {
@@ -26,5 +26,6 @@ void BoardCodeLabel::copyCode() {
     cin::clipboard::setText(*gm->board().code);
     if (cin::Text* t = text.get()) t->text = "Copied";
     confirming_ = true;
+    shown_ = false;  // the code comes back once "Copied" has been read
     invoke([this] { confirming_ = false; }, kConfirmSeconds);
 }

@@ -2,6 +2,7 @@
 // the C key, with a short "Copied" in its place.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/behaviour.h"
@@ -23,7 +24,8 @@ class BoardCodeLabel : public cin::Behaviour {
     void copyCode();
 
   private:
-    // "Code 10-7KD2QX-M", or nothing for a board without a code.
-    std::string shownCode() const;
     bool confirming_ = false;
+    // The code on show ("Code " and it), so the text is made only when the board's changes.
+    std::optional<std::string> shownFor_;
+    bool shown_ = false;
 };

@@ -18,6 +18,8 @@ void PlayClock::onUpdate() {
     const GameManager* g = gm.get();
     cin::Text* t = text.get();
     if (!g || !t) return;
-    std::string shown = model::formatDuration(std::floor(g->board().secondsPlayed));
-    if (t->text != shown) t->text = std::move(shown);
+    const double seconds = std::floor(g->board().secondsPlayed);
+    if (seconds == shownSeconds_) return;
+    shownSeconds_ = seconds;
+    t->text = model::formatDuration(seconds);
 }

@@ -18,4 +18,7 @@ class PlayClock : public cin::Behaviour {
 
     void onStart() override;
     void onUpdate() override;
+
+  private:
+    double shownSeconds_ = -1;  // the whole seconds on show; the text is made when they change
 };
