@@ -149,8 +149,6 @@ class GameManager : public cin::Behaviour {
     void checkSelection(int32_t from, int32_t to);
     void showOutcome(const model::SelectionOutcome& outcome, int32_t from, int32_t to);
     void completeLevel();
-    // One more board completed under the level type's own name, once per completed board.
-    void countCompletedBoard();
     void playEffect(const cin::AudioClip& clip) const;
     // Marks list entry `k`, found by a line of list position `colour`'s colour.
     void markFound(int32_t k, int32_t colour);
@@ -181,7 +179,6 @@ class GameManager : public cin::Behaviour {
     bool keeper_ = false;        // this controller keeps its board (it is the screen's only one)
     bool freshOnLeave_ = false;  // the next board asked for is a new one, not this one
     bool focusedLastFrame_ = false;  // time since the last frame counts only if it was focused
-    bool completedBoardUncounted_ = false;  // completed, and not yet counted under its type
-    bool hintWaiting_ = false;              // a paid hint waits for the board to be uncovered
+    bool hintWaiting_ = false;       // a paid hint waits for the board to be uncovered
     bool paused_ = false;
 };

@@ -63,8 +63,7 @@ void GameManager::showOutcome(const model::SelectionOutcome& outcome, int32_t fr
     if (outcome.completesBoard) {
         completion.emplace();
         model::store::completeBoard(game_store::preferences());
-        completedBoardUncounted_ = true;
-        countCompletedBoard();
+        model::store::countCompletedBoard(game_store::preferences());
         invoke([this] { completeLevel(); }, 1.5f);
     }
     if (drawer && outcome.colour >= 0 && size_t(outcome.colour) < foundMaterials.size()) {
@@ -97,12 +96,6 @@ void GameManager::markFound(int32_t k, int32_t colour) {
     if (colour < 0 || size_t(colour) >= foundMaterials.size()) return;
     FoundMark::show(labelTexts_[size_t(k)], foundMaterials[size_t(colour)],
                     line_patterns::on() ? line_patterns::forColour(colour) : 0);
-}
-
-void GameManager::countCompletedBoard() {
-    if (!completedBoardUncounted_) return;
-    completedBoardUncounted_ = false;
-    model::store::countCompletedBoard(game_store::preferences());
 }
 
 void GameManager::completeLevel() {

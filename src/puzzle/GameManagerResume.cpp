@@ -64,9 +64,6 @@ void GameManager::keepBoard() {
 
 void GameManager::onDestroy() {
     keepBoard();
-    // The delayed call that counts a completed board ends with this controller: a screen left
-    // within the moment after the completing find still counts it.
-    countCompletedBoard();
 }
 
 void GameManager::countPlayTime() {
