@@ -46,19 +46,8 @@ int64_t applicationId(const std::string& path) {
     return id;
 }
 
-class StoreHardeningTest : public ::testing::Test {
+class StoreHardeningTest : public test::StoreDirectoryTest {
   protected:
-    void SetUp() override {
-        std::string pattern = testing::TempDir() + "cindralo-harden-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        path_ = dir_ + "/prefs.sqlite";
-    }
-    void TearDown() override {
-        chmod(dir_.c_str(), 0700);
-        fs::remove_all(dir_);
-    }
-
     int logged(const std::string& needle) const {
         int n = 0;
         for (const auto& line : log_.lines()) n += line.find(needle) != std::string::npos;
@@ -68,8 +57,6 @@ class StoreHardeningTest : public ::testing::Test {
         return dynamic_cast<const SqlitePreferenceStore*>(s) != nullptr;
     }
 
-    std::string dir_;
-    std::string path_;
     CapturingLog log_{false};
 };
 
@@ -267,7 +254,8 @@ TEST_F(StoreHardeningTest, ADamagedWriteAheadLogBesideAnIndexNoGameHoldsIsKeptAs
     EXPECT_EQ(store->getInt("L8", 0), 17);
     int said = 0;
     for (const auto& line : log.lines())
-        said += line.find("-wal is no write-ahead log (100 bytes); kept it as") != std::string::npos;
+        said +=
+            line.find("-wal is no write-ahead log (100 bytes); kept it as") != std::string::npos;
     EXPECT_EQ(said, 1) << testing::PrintToString(log.lines());
     size_t kept = 0;
     for (const auto& entry : fs::directory_iterator(dir_))

@@ -74,21 +74,7 @@ void storeOne(const std::string& path) {
     SqlitePreferenceStore::open(path, log)->setInt("L8", 1);
 }
 
-class StoreLossTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        std::string pattern = testing::TempDir() + "cindralo-loss-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        path_ = dir_ + "/prefs.sqlite";
-    }
-    void TearDown() override {
-        chmod(dir_.c_str(), 0700);
-        fs::remove_all(dir_);
-    }
-    std::string dir_;
-    std::string path_;
-};
+using StoreLossTest = test::StoreDirectoryTest;
 
 TEST_F(StoreLossTest, ADiskThatFillsDuringPlayIsSaidOnceAndEveryChangeIsStoredWhenThereIsRoom) {
     const std::string got = inChild([&] {

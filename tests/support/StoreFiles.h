@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -69,5 +72,23 @@ inline int waitChild(pid_t pid) {
     ADD_FAILURE() << "child " << pid << " did not finish";
     return status;
 }
+
+// A fresh directory for one test's store files (dir_, with the store's path_ in it), removed
+// with everything in it afterwards, even when the test took its permissions away.
+class StoreDirectoryTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = ::testing::TempDir() + "cindralo-store-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        path_ = dir_ + "/prefs.sqlite";
+    }
+    void TearDown() override {
+        chmod(dir_.c_str(), 0700);
+        std::filesystem::remove_all(dir_);
+    }
+    std::string dir_;
+    std::string path_;
+};
 
 }  // namespace cin::test
