@@ -11,39 +11,20 @@
 #include <sstream>
 
 #include "model/BoardCode.h"
+#include "support/GameRun.h"
 
 namespace cin {
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
+using test::RunResult;
+
+// Runs the game headless on a scenario with `--board code`.
+class BoardOptionTest : public test::GameRunTest {
+  protected:
+    RunResult runWithBoard(const std::string& code, const std::string& scenario) {
+        return run(scenario, "--board '" + code + "'");
+    }
 };
-
-std::string readAll(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// Runs the game headless on `scenario` with `--board code`.
-RunResult runWithBoard(const std::string& code, const std::string& scenario) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("cindralo-board-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "scenario.txt") << scenario;
-    const std::string cmd = "env CINDRALO_NETWORK=off timeout 60 '" + std::string(CINDRALO_BINARY) +
-                            "' --board '" + code + "' --headless --script '" +
-                            (dir / "scenario.txt").string() + "' >'" + (dir / "out.txt").string() +
-                            "' 2>'" + (dir / "err.txt").string() + "'";
-    RunResult r;
-    const int status = std::system(cmd.c_str());
-    if (WIFEXITED(status)) r.status = WEXITSTATUS(status);
-    r.out = readAll(dir / "out.txt");
-    r.err = readAll(dir / "err.txt");
-    std::filesystem::remove_all(dir);
-    return r;
-}
 
 std::string tilesOf(const nlohmann::json& grid) {
     std::map<int, std::string> tiles;
@@ -63,7 +44,7 @@ struct CodeCase {
     const char* shown;
 };
 
-TEST(BoardOptionTest, EachCodeOpensTheBoardItNamesOnTheGameScreen) {
+TEST_F(BoardOptionTest, EachCodeOpensTheBoardItNamesOnTheGameScreen) {
     const CodeCase cases[] = {
         {"8-R4FPAC-0", "8x8", "Code 8-R4FPAC-0"},     {"10-X46MYD-B", "10x10", "Code 10-X46MYD-B"},
         {"12-00cy9j-r", "12x12", "Code 12-00CY9J-R"}, {"15 R4FPAC 7", "15x15", "Code 15-R4FPAC-7"},
@@ -88,7 +69,7 @@ TEST(BoardOptionTest, EachCodeOpensTheBoardItNamesOnTheGameScreen) {
     }
 }
 
-TEST(BoardOptionTest, ATypoIsRefusedWithItsReasonAndStatusTwo) {
+TEST_F(BoardOptionTest, ATypoIsRefusedWithItsReasonAndStatusTwo) {
     const RunResult r = runWithBoard("10-X46MYE-B", "load MainScene\n");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
